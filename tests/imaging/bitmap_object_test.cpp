@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "imaging/bitmap_object.h"
+#include "imaging/graphics_object.h"
+#include "imaging/guid_text.h"
+#include "imaging/rotation_geometry.h"
+#include "imaging/toolkit_status.h"
+#include "tests/imaging/native_objects.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_pictures.h"
+
+namespace pixmora {
+namespace {
+
+using testing::Picture;
+
+Picture pixelsOf(ImageObject& image) {
+    const auto decoded = testing::decodePicture(image.saveImageToStream(std::string(kPngFormatText)));
+    EXPECT_TRUE(decoded.loaded);
+    return decoded.picture;
+}
+
+BitmapObject& loaded(BitmapObject& bitmap, const Picture& picture) {
+    EXPECT_TRUE(bitmap.createBitmapFromStream(testing::encodePicture(picture, kPngFormatText)));
+    return bitmap;
+}
+
+struct RotatedSizeCase {
+    float width, height;
+    int angle;
+    float expectedWidth, expectedHeight;
+};
+
+TEST(RotatedSize, BoxOfTheCornerPixelCentres) {
+    const RotatedSizeCase cases[] = {
+        {100, 50, 0, 99, 49},           {100, 50, 90, 49, 99},   {100, 100, 45, 140.007f, 140.007f},
+        {100, 50, 180, 99, 49},         {1, 1, 30, 0, 0},        {100, 50, -30, 0, 0},  // -30: compared below
+    };
+    BitmapObject bitmap;
+    for (const auto& c : cases) {
+        float width = -1, height = -1;
+        bitmap.rotatedSize(c.width, c.height, c.angle, width, height);
+        if (c.angle == -30) {
+            const SizeF positive = rotatedBoxSize(c.width, c.height, 30);
+            EXPECT_EQ(width, positive.width);
+            EXPECT_EQ(height, positive.height);
+            continue;
+        }
+        EXPECT_NEAR(width, c.expectedWidth, 0.01) << c.angle;
+        EXPECT_NEAR(height, c.expectedHeight, 0.01) << c.angle;
+    }
+}
+
+TEST(RotateByAngle, ZeroDegreesCentresThePictureOnTheSmallerCanvas) {
+    BitmapObject source;
+    loaded(source, testing::quadrantPicture(100, 50, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF));
+    ASSERT_TRUE(source.bitmapSetResolution(120, 60));
+    BitmapObject rotated;
+    ASSERT_TRUE(source.rotateByAngle(0, rotated));
+    EXPECT_EQ(rotated.getImageWidth(), 99u);
+    EXPECT_EQ(rotated.getImageHeight(), 49u);
+    EXPECT_EQ(rotated.getImageHorizontalResolution(), 120.0f);
+    EXPECT_EQ(rotated.getImageVerticalResolution(), 60.0f);
+    EXPECT_EQ(rotated.getImagePixelFormat(), kPixelFormat32bppARGB);
+    const Picture pixels = pixelsOf(rotated);
+    EXPECT_EQ(pixels.at(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(pixels.at(88, 10), 0xFF00FF00u);
+    EXPECT_EQ(pixels.at(10, 38), 0xFF0000FFu);
+    EXPECT_EQ(pixels.at(88, 38), 0xFFFFFFFFu);
+    EXPECT_EQ(source.getImageWidth(), 100u);
+}
+
+TEST(RotateByAngle, BackgroundFillsTheCornersOtherwiseTheyStayBlank) {
+    BitmapObject source;
+    loaded(source, testing::solidPicture(41, 41, 0xFF00FF00));
+    for (bool withBackground : {true, false}) {
+        BitmapObject rotated;
+        ASSERT_TRUE(withBackground ? source.rotateByAngle(45.9f, rotated, 0xFFFF0000u)
+                                   : source.rotateByAngle(45.9f, rotated));
+        // Sized for 45 degrees: 40 * sqrt(2).
+        EXPECT_EQ(rotated.getImageWidth(), 56u);
+        EXPECT_EQ(rotated.getImageHeight(), 56u);
+        const Picture pixels = pixelsOf(rotated);
+        EXPECT_EQ(pixels.at(1, 1), withBackground ? 0xFFFF0000u : 0u);
+        EXPECT_EQ(pixels.at(54, 54), withBackground ? 0xFFFF0000u : 0u);
+        EXPECT_EQ(pixels.at(28, 28), 0xFF00FF00u);
+        EXPECT_EQ(pixels.at(28, 3), 0xFF00FF00u);  // a corner of the turned square
+    }
+}
+
+TEST(RotateByAngle, GivenSizeAndEmptySource) {
+    BitmapObject source;
+    loaded(source, testing::solidPicture(10, 10, 0xFF0000FF));
+    BitmapObject rotated;
+    ASSERT_TRUE(source.rotateByAngle(90, rotated, std::nullopt, Gdiplus::InterpolationModeNearestNeighbor, SizeF{30, 20}));
+    EXPECT_EQ(rotated.getImageWidth(), 30u);
+    EXPECT_EQ(rotated.getImageHeight(), 20u);
+    EXPECT_EQ(pixelsOf(rotated).at(15, 10), 0xFF0000FFu);
+
+    BitmapObject empty, target;
+    EXPECT_FALSE(empty.rotateByAngle(10, target, std::nullopt, std::nullopt, SizeF{0, 0}));
+    EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+    EXPECT_FALSE(target.isValid());
+}
+
+TEST(BitmapPixels, SetThenGetGivesTheColour) {
+    BitmapObject bitmap;
+    ASSERT_TRUE(bitmap.createBitmapFromScan0(5, 5));
+    for (std::uint32_t colour : {0xFF123456u, 0x80FF0000u, 0x00000000u, 0xFFFFFFFFu}) {
+        ASSERT_TRUE(bitmap.bitmapSetPixel(2, 3, colour));
+        EXPECT_EQ(bitmap.bitmapGetPixel(2, 3), colour);
+    }
+    EXPECT_EQ(bitmap.bitmapGetPixel(9, 9), 0u);
+    EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+}
+
+TEST(BitmapCreation, FromPngBytesKeepsTheStreamUntilDisposed) {
+    BitmapObject bitmap;
+    loaded(bitmap, testing::quadrantPicture(12, 7, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF));
+    EXPECT_EQ(bitmap.getImageWidth(), 12u);
+    EXPECT_EQ(bitmap.getImageHeight(), 7u);
+    EXPECT_EQ(bitmap.getImageRawFormat(), kPngFormatText);
+    EXPECT_EQ(bitmap.bitmapGetPixel(11, 6), 0xFFFFFFFFu);
+    EXPECT_TRUE(bitmap.disposeImage());
+    EXPECT_FALSE(bitmap.isValid());
+    EXPECT_FALSE(bitmap.createBitmapFromStream(ByteArray{'n', 'o', 'p', 'e'}));
+    EXPECT_NE(lastStatus, 0);
+    EXPECT_FALSE(bitmap.isValid());
+}
+
+TEST(BitmapCreation, FileLoadsMakeBitmaps) {
+    testing::TemporaryFolder folder;
+    const std::string path = folder.file("图 1.png");
+    testing::writePicture(testing::textPath(path), testing::solidPicture(6, 4, 0xFF336699), kPngFormatText);
+    BitmapObject named, throughImageSlot;
+    ImageObject& image = throughImageSlot;
+    ASSERT_TRUE(named.createBitmapFromFile(path));
+    ASSERT_TRUE(image.loadImageFromFile(path));
+    for (BitmapObject* bitmap : {&named, &throughImageSlot}) {
+        EXPECT_TRUE(bitmap->isValid());
+        // Only a GDI+ bitmap answers pixel queries.
+        EXPECT_EQ(bitmap->bitmapGetPixel(5, 3), 0xFF336699u);
+    }
+    const std::wstring wide = toWideText(path);
+    BitmapObject wideNamed;
+    ASSERT_TRUE(wideNamed.createBitmapFromFileW(wide.c_str(), true));
+    EXPECT_EQ(wideNamed.getImageWidth(), 6u);
+}
+
+TEST(BitmapCreation, WindowsHandlesRoundTrip) {
+    BitmapObject source;
+    loaded(source, testing::quadrantPicture(8, 8, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF));
+    HBITMAP gdiBitmap = source.createHBITMAPFromBitmap();
+    ASSERT_NE(gdiBitmap, nullptr);
+    BitmapObject fromHandle;
+    ASSERT_TRUE(fromHandle.createBitmapFromHBITMAP(gdiBitmap));
+    EXPECT_EQ(fromHandle.bitmapGetPixel(6, 1) & 0xFFFFFF, 0x00FF00u);
+    DeleteObject(gdiBitmap);
+
+    HICON icon = source.createHICONFromBitmap();
+    ASSERT_NE(icon, nullptr);
+    BitmapObject fromIcon;
+    ASSERT_TRUE(fromIcon.createBitmapFromHICON(icon));
+    EXPECT_EQ(fromIcon.getImageWidth(), 8u);
+    DestroyIcon(icon);
+
+    std::uint32_t bits[4] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF};  // bottom-up rows
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    BitmapObject fromDib;
+    ASSERT_TRUE(fromDib.createBitmapFromGdiDib(&info, bits));
+    EXPECT_EQ(fromDib.bitmapGetPixel(0, 1) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(fromDib.bitmapGetPixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST(BitmapCreation, FromGraphicsTakesItsResolution) {
+    BitmapObject canvas;
+    ASSERT_TRUE(canvas.createBitmapFromScan0(4, 4));
+    ASSERT_TRUE(canvas.bitmapSetResolution(200, 200));
+    GraphicsObject graphics;
+    ASSERT_TRUE(graphics.getImageGraphicsContext(canvas));
+    BitmapObject bitmap;
+    ASSERT_TRUE(bitmap.createBitmapFromGraphics(30, 10, graphics));
+    EXPECT_EQ(bitmap.getImageWidth(), 30u);
+    EXPECT_EQ(bitmap.getImageHorizontalResolution(), 200.0f);
+}
+
+TEST(BitmapAreas, ClonesCopyThePartAndLockBitsReadsIt) {
+    BitmapObject source;
+    loaded(source, testing::quadrantPicture(10, 10, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF));
+    ImageObject right, bottom;
+    ASSERT_TRUE(source.cloneBitmapArea(RectF{5, 0, 5, 5}, kPixelFormat32bppARGB, right));
+    ASSERT_TRUE(source.cloneBitmapAreaI(RectI{0, 5, 5, 5}, kPixelFormat32bppRGB, bottom));
+    EXPECT_EQ(pixelsOf(right).at(2, 2), 0xFF00FF00u);
+    EXPECT_EQ(pixelsOf(bottom).at(2, 2), 0xFF0000FFu);
+
+    Gdiplus::BitmapData data{};
+    ASSERT_TRUE(source.bitmapLockBits(RectI{5, 5, 2, 2}, Gdiplus::ImageLockModeRead, kPixelFormat32bppARGB, data));
+    EXPECT_EQ(data.Width, 2u);
+    EXPECT_EQ(*static_cast<std::uint32_t*>(data.Scan0), 0xFFFFFFFFu);
+    ASSERT_TRUE(source.bitmapUnlockBits(data));
+    EXPECT_FALSE(source.bitmapUnlockBits(data));
+}
+
+TEST(BitmapEffects, ApplyingReplacesTheAuxiliaryData) {
+    BitmapObject bitmap;
+    loaded(bitmap, testing::solidPicture(8, 8, 0xFF204060));
+    testing::BlurEffectObject effect;
+    effect.setUseAuxData(true);
+    effect.setAuxData(effect.alloc(16));
+    effect.setAuxDataSize(16);
+    // Wine's GDI+ answers NotImplemented for applying effects: the earlier
+    // auxiliary data is freed all the same and replaced by none.
+    lastStatus = 0;
+    EXPECT_FALSE(bitmap.bitmapApplyEffect(effect, RectI{0, 0, 4, 4}));
+    EXPECT_EQ(lastStatus, Gdiplus::NotImplemented);
+    EXPECT_EQ(effect.getAuxData(), nullptr);
+    EXPECT_EQ(effect.getAuxDataSize(), 0);
+    EXPECT_EQ(bitmap.bitmapGetPixel(2, 2), 0xFF204060u);
+}
+
+}  // namespace
+}  // namespace pixmora
