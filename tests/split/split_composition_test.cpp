@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "imaging/bitmap_object.h"
+#include "imaging/brush_object.h"
+#include "imaging/graphics_object.h"
 #include "imaging/guid_text.h"
 #include "split/split_composition.h"
 #include "tests/support/composition_support.h"
@@ -77,6 +81,65 @@ TEST_F(SplitComposition, DrawsTheGridOverTheSourceAtItsOwnSize) {
         ASSERT_TRUE(decoded.loaded);
         EXPECT_EQ(decoded.format, c.format);
         expectSamePixels(decoded.picture, painted(source, c.paintedRows, c.paintedColumns, c.argb));
+    }
+}
+
+// The grid drawn line by line, every line of both passes, on a black
+// picture: what the crowded grid must look like.
+Picture everyLineDrawn(int width, int height, double rows, double columns, double thickness, bool border,
+                       std::uint32_t argb) {
+    BitmapObject canvas;
+    EXPECT_TRUE(canvas.createBitmapFromScan0(width, height, kPixelFormat32bppRGB));
+    {
+        GraphicsObject graphics;
+        BrushObject brush;
+        graphics.getImageGraphicsContext(canvas);
+        brush.createSolidFill(0xFF000000);
+        graphics.fillRectangle(brush, 0, 0, static_cast<float>(width), static_cast<float>(height));
+        brush.setSolidFillColor(argb);
+        const double rowLines = std::trunc(border ? rows : rows - 1);
+        for (double i = 1; i <= rowLines; ++i)
+            graphics.fillRectangle(brush, 0, static_cast<float>(height / rows * i - thickness),
+                                   static_cast<float>(width), static_cast<float>(thickness));
+        const double columnLines = std::trunc(border ? columns : columns - 1);
+        for (double i = 1; i <= columnLines; ++i)
+            graphics.fillRectangle(brush, static_cast<float>(width / columns * i - thickness), 0,
+                                   static_cast<float>(thickness), static_cast<float>(height));
+    }
+    Picture picture{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.pixels.push_back(canvas.bitmapGetPixel(x, y));
+    return picture;
+}
+
+// More bands than pixels: the picture shows exactly what drawing every line
+// would, down to the last row and column.
+TEST_F(SplitComposition, CrowdedGridColoursThePixelsOfEveryLine) {
+    struct Case {
+        const char* name;
+        int width, height;
+        double rows, columns, thickness;
+        bool border;
+    };
+    for (const Case& c : {Case{"60 by 99 bands over 64 x 48", 64, 48, 60, 99, 1, true},
+                          Case{"1000 by 250 bands, no border", 64, 48, 1000, 250, 2, false},
+                          Case{"ten thousand bands, thick lines", 37, 23, 10000, 333, 3, true},
+                          Case{"thin picture, odd counts", 5, 41, 997, 61, 1, true},
+                          Case{"thickness 0 draws nothing", 40, 30, 500, 9999, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        SplitSettings settings;
+        settings.sourcePath = write("black.bmp", testing::solidPicture(c.width, c.height, 0xFF000000), kBmpFormatText);
+        settings.rows = c.rows;
+        settings.columns = c.columns;
+        settings.thickness = c.thickness;
+        settings.border = c.border;
+        settings.lineColour = kRedWindowsColour;
+        const ComposedPicture result = composeSplit(settings);
+        ASSERT_EQ(result.problem, ComposeProblem::none);
+        const auto decoded = testing::decodePicture(result.bytes);
+        ASSERT_TRUE(decoded.loaded);
+        expectSamePixels(decoded.picture, everyLineDrawn(c.width, c.height, c.rows, c.columns, c.thickness, c.border,
+                                                         0xFFFF0000));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -42,16 +43,46 @@ TEST(SplitGeometry, HorizontalThenVerticalLines) {
     }
 }
 
-TEST(SplitGeometry, NoMoreLinesThanPixels) {
+TEST(SplitGeometry, LineCounts) {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(splitLineCount(1e9, true, 300), 300);
-    EXPECT_EQ(splitLineCount(inf, false, 300), 300);
-    EXPECT_EQ(splitLineCount(99, false, 300), 98);
-    EXPECT_EQ(splitLineCount(99, true, 40), 40);
-    EXPECT_EQ(splitLineCount(3, true, 0), 0);
-    const SplitGeometry g = splitGeometry(20, 10, 1e9, 1e12, 1, true);
-    EXPECT_EQ(g.horizontal.size(), 10u);
-    EXPECT_EQ(g.vertical.size(), 20u);
+    EXPECT_EQ(splitLineCount(99, false), 98);
+    EXPECT_EQ(splitLineCount(99, true), 99);
+    EXPECT_EQ(splitLineCount(2.5, false), 1);
+    EXPECT_EQ(splitLineCount(1e9, true), 1e9);
+    EXPECT_EQ(splitLineCount(0.5, true), 0);
+    EXPECT_EQ(splitLineCount(inf, false), std::numeric_limits<double>::max());
+}
+
+// Crowded passes give a bounded number of the pass's own lines, and the grid
+// still reaches the far edges.
+TEST(SplitGeometry, CrowdedPassesStayBoundedAndReachTheEdges) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double rows, columns;
+    };
+    for (const Case& c : {Case{"a thousand million bands", 1e9, 1e12}, Case{"past 2^53 bands", 1e17, 1e300},
+                          Case{"more than four bands a pixel", 60 * 4 + 1, 99 * 10}}) {
+        SCOPED_TRACE(c.name);
+        const SplitGeometry g = splitGeometry(64, 48, c.rows, c.columns, 1, true);
+        ASSERT_FALSE(g.horizontal.empty());
+        ASSERT_FALSE(g.vertical.empty());
+        EXPECT_LE(g.horizontal.size(), 4u * 49);
+        EXPECT_LE(g.vertical.size(), 4u * 65);
+        // The last line given covers the centre of the last row (column).
+        EXPECT_LE(g.horizontal.back().y, 47.5f);
+        EXPECT_GE(g.horizontal.back().y + 1, 47.5f);
+        EXPECT_LE(g.vertical.back().x, 63.5f);
+        EXPECT_GE(g.vertical.back().x + 1, 63.5f);
+        EXPECT_TRUE(std::is_sorted(g.horizontal.begin(), g.horizontal.end(),
+                                   [](const RectF& a, const RectF& b) { return a.y < b.y; }));
+        EXPECT_TRUE(std::is_sorted(g.vertical.begin(), g.vertical.end(),
+                                   [](const RectF& a, const RectF& b) { return a.x < b.x; }));
+    }
+    // An infinite count ends too; its lines all lie above the picture.
+    const SplitGeometry endless = splitGeometry(64, 48, inf, inf, 1, true);
+    EXPECT_LE(endless.horizontal.size(), 4u * 49);
+    for (const RectF& line : endless.horizontal) EXPECT_EQ(line.y, -1.0f);
 }
 
 }  // namespace
