@@ -7,6 +7,7 @@
 #include "host/picture_fit.h"
 #include "imaging/graphics_object.h"
 #include "imaging/image_object.h"
+#include "imaging/stretched_drawing.h"
 
 namespace pixmora::host {
 namespace {
@@ -29,8 +30,9 @@ void paint(HWND box) {
         GraphicsObject graphics;
         if (graphics.createFromHDC(dc)) {
             graphics.setInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-            graphics.drawImageRectRect(stateOf(box)->picture, static_cast<float>(drawn->x), static_cast<float>(drawn->y),
-                                       static_cast<float>(drawn->width), static_cast<float>(drawn->height));
+            drawImageSampledInside(graphics, stateOf(box)->picture, static_cast<float>(drawn->x),
+                                   static_cast<float>(drawn->y), static_cast<float>(drawn->width),
+                                   static_cast<float>(drawn->height));
         }
     }
     // The single-line border, drawn over the picture's outermost pixels so the

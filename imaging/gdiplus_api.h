@@ -243,6 +243,11 @@ PIXMORA_GDIPLUS(GdipBeginContainer2);
 PIXMORA_GDIPLUS(GdipEndContainer);
 PIXMORA_GDIPLUS(GdipComment);
 
+// Image attributes
+PIXMORA_GDIPLUS(GdipCreateImageAttributes);
+PIXMORA_GDIPLUS(GdipDisposeImageAttributes);
+PIXMORA_GDIPLUS(GdipSetImageAttributesWrapMode);
+
 // Matrices
 PIXMORA_GDIPLUS(GdipCreateMatrix);
 PIXMORA_GDIPLUS(GdipDeleteMatrix);

@@ -6,6 +6,7 @@
 #include "imaging/brush_object.h"
 #include "imaging/encoders.h"
 #include "imaging/graphics_object.h"
+#include "imaging/stretched_drawing.h"
 #include "join/colour_to_argb.h"
 #include "join/join_geometry.h"
 
@@ -47,7 +48,7 @@ ComposedPicture composeJoin(const JoinSettings& settings) {
             const RectF& cell = geometry.cells[k];
             // Some decoders read the pixels only now, so a damaged file can
             // still fail here.
-            const bool drawn = graphics.drawImageRectRect(slots[k], cell.x, cell.y, cell.width, cell.height);
+            const bool drawn = drawImageSampledInside(graphics, slots[k], cell.x, cell.y, cell.width, cell.height);
             if (!drawn && settings.refuseUnreadablePictures && static_cast<int>(k) < settings.count)
                 return composing::unreadable(static_cast<int>(k), format);
         }

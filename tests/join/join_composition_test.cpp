@@ -94,6 +94,44 @@ TEST_F(JoinComposition, LosslessPicturesLandInTheirCellsWithTheBarsOverThem) {
     }
 }
 
+// A stretched picture is sampled only inside itself: its last row and column
+// keep its colour instead of blending in the canvas behind the cell. A
+// picture drawn at its own size comes out bit for bit.
+TEST_F(JoinComposition, StretchedPicturesKeepTheirEdgesAndUnstretchedOnesStayExact) {
+    Picture noise{400, 300, {}};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < noise.width * noise.height; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.pixels.push_back(0xFF000000 | (state >> 8));
+    }
+    for (const bool stacked : {false, true}) {
+        SCOPED_TRACE(stacked ? "stacked" : "side by side");
+        JoinSettings settings;
+        settings.slotPaths[0] = write("yellow.png", testing::solidPicture(300, 200, kYellow), kPngFormatText);
+        settings.slotPaths[1] = write("noise.bmp", noise, kBmpFormatText);
+        settings.count = 2;
+        settings.stacked = stacked;
+        settings.border = false;
+        settings.thickness = 0;
+        const ComposedPicture result = composeJoin(settings);
+        ASSERT_EQ(result.problem, ComposeProblem::none);
+        const auto decoded = testing::decodePicture(result.bytes);
+        ASSERT_TRUE(decoded.loaded);
+        const int offsetX = stacked ? 0 : 400;
+        const int offsetY = stacked ? 300 : 0;
+        int wrong = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                if (decoded.picture.at(x, y) != kYellow && ++wrong <= 3)
+                    ADD_FAILURE() << "stretched cell at " << x << "," << y << ": " << std::hex << decoded.picture.at(x, y);
+                if (decoded.picture.at(offsetX + x, offsetY + y) != noise.at(x, y) && ++wrong <= 6)
+                    ADD_FAILURE() << "unstretched cell at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(JoinComposition, JpegExampleGivesJpegBytesOfTheJoinedSize) {
     JoinSettings settings;
     settings.slotPaths[0] = write("a.jpg", testing::solidPicture(400, 300, kBlue), kJpegFormatText);

@@ -475,6 +475,11 @@ TEST_F(MainWindowTest, PictureBoxShrinksALargePictureKeepingItsProportions) {
     EXPECT_TRUE(closeTo(shownColour(box, 546, 100), kGreen));
     EXPECT_TRUE(closeTo(shownColour(box, 182, 280), kBlue));
     EXPECT_TRUE(closeTo(shownColour(box, 546, 280), kYellow));
+    // The picture's last row is sampled from the picture alone, not darkened
+    // by what lies beyond its edge.
+    EXPECT_TRUE(closeTo(shownColour(box, 182, 373), kBlue));
+    EXPECT_TRUE(closeTo(shownColour(box, 546, 373), kYellow));
+    EXPECT_TRUE(closeTo(shownColour(box, 546, 10), kGreen));
     // Above and below the picture: the box's own background.
     EXPECT_EQ(shownColour(box, 364, 5), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(shownColour(box, 364, 378), GetSysColor(COLOR_BTNFACE));
