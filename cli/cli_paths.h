@@ -6,10 +6,10 @@
 
 namespace pixmora::cli {
 
-// The path made absolute against the current folder; when the result is too
-// long for the ordinary file functions (MAX_PATH, less room for the temporary
-// name the output is written under first) it gets the "\\?\" prefix that lifts
-// the limit. A path that cannot be resolved is handed back unchanged.
+// The path as given while its full form fits in MAX_PATH; a longer one in its
+// extended-length form ("\\?\" prefix, made absolute against the current
+// folder), which lifts the limit. A path that cannot be resolved is handed back
+// unchanged.
 std::string usablePath(std::string_view path);
 
 // True when the file can be opened for reading (it exists, is a file and is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/long_path.h"
 #include "imaging/text_conversion.h"
 
 namespace pixmora::host {
@@ -45,7 +46,7 @@ bool writeAll(HANDLE file, const ByteArray& bytes) {
 
 ByteArray readWholeFile(std::string_view path) {
     if (path.empty()) return {};
-    const std::wstring widePath = toWideText(path);
+    const std::wstring widePath = extendedLengthPath(toWideText(path));
     FileHandle file(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return {};
@@ -68,7 +69,9 @@ ByteArray readWholeFile(std::string_view path) {
 
 DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes) {
     if (path.empty()) return ERROR_INVALID_NAME;
-    const std::wstring target = toWideText(path);
+    // The temporary name is longer than the target: in the extended-length
+    // form both can be written whenever the target can.
+    const std::wstring target = extendedLengthPath(toWideText(path));
     // A read-only file is not replaced: renaming over it would succeed on some
     // systems and lose the protection the user gave it.
     const DWORD attributes = GetFileAttributesW(target.c_str());

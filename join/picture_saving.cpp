@@ -42,6 +42,8 @@ std::string writeFailureReason(DWORD error) {
             return "磁盘空间不足";
         case ERROR_DIRECTORY:
             return "保存路径是一个文件夹，不是文件";
+        case ERROR_FILENAME_EXCED_RANGE:
+            return "保存路径或文件名太长，请选择路径较短的保存位置";
         default: break;
     }
     const std::string text = systemErrorText(error);

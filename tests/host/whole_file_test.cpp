@@ -43,5 +43,27 @@ TEST(WholeFile, FailedWritesLeaveEverythingAsItWas) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// A target of 255 characters can be written although its temporary name is
+// past the 260 characters a path may have without the long-path form.
+TEST(WholeFile, WritesATargetNearTheLengthLimit) {
+    TemporaryFolder folder;
+    std::wstring folderPath = folder.path().wstring();
+    const std::wstring name = L"\\拼接图_abc123.JPG";
+    const std::size_t room = 255 - name.size() - folderPath.size() - 1;
+    ASSERT_GT(room, 10u);
+    folderPath += L"\\" + std::wstring(room, L'd');
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + folderPath).c_str(), nullptr));
+    const std::wstring target = folderPath + name;
+    ASSERT_EQ(target.size(), 255u);
+    const std::string path = pixmora::testing::pathText(target);
+    const ByteArray bytes = {1, 2, 3, 4};
+    ASSERT_EQ(writeWholeFileReplacing(path, bytes), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(readWholeFile(path), bytes);
+    ASSERT_EQ(writeWholeFileReplacing(path, ByteArray{5}), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(readWholeFile(path), ByteArray{5});
+    // Only the target is left in its folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(L"\\\\?\\" + folderPath), {}), 1);
+}
+
 }  // namespace
 }  // namespace pixmora::host
