@@ -40,6 +40,7 @@ struct RectI {
 // GDI+ pixel formats the program names.
 inline constexpr std::int32_t kPixelFormat32bppRGB = 0x22009;
 inline constexpr std::int32_t kPixelFormat32bppARGB = 0x26200A;
+inline constexpr std::int32_t kPixelFormat8bppIndexed = 0x30803;
 
 // GDI+ status values the toolkit sets itself.
 inline constexpr int kStatusOk = 0;

@@ -86,10 +86,17 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
     picture.width = width;
     picture.height = height;
     picture.bytes = canvas.saveImageToStream(format);
-    if (picture.bytes.empty() || (format == kGifFormatText && !holdsPictureOfSize(picture.bytes, width, height))) {
+    if (format == kGifFormatText && !holdsPictureOfSize(picture.bytes, width, height)) {
+        // This GIF encoder takes only indexed pictures: hand it the canvas in
+        // 8 bits per pixel, GDI+ mapping each colour to its palette.
+        BitmapObject indexed;
         picture.bytes.clear();
-        picture.problem = ComposeProblem::encodingFailed;
+        if (canvas.cloneBitmapAreaI(RectI{0, 0, width, height}, kPixelFormat8bppIndexed, indexed)) {
+            picture.bytes = indexed.saveImageToStream(format);
+            if (!holdsPictureOfSize(picture.bytes, width, height)) picture.bytes.clear();
+        }
     }
+    if (picture.bytes.empty()) picture.problem = ComposeProblem::encodingFailed;
     return picture;
 }
 

@@ -88,7 +88,9 @@ bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t
 // Encodes the finished canvas in `format` with the encoder's defaults. Some
 // GIF encoders (Wine's among them) take a 32-bit canvas and write a file with
 // a header but no pixels, so GIF bytes are read back before they count as a
-// picture; a file that does not come back whole is no picture at all.
+// picture; when they do not come back whole, the canvas is encoded again in 8
+// bits per pixel with a palette. A file that still does not come back whole is
+// no picture at all.
 ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, std::int32_t width,
                              std::int32_t height);
 

@@ -69,19 +69,6 @@ std::map<std::string, ByteArray> snapshot(const std::vector<CorpusCase>& cases) 
     return files;
 }
 
-// Whether this GDI+ writes GIF files that read back: Wine's GIF encoder
-// writes a header without pixels from a 32-bit canvas, which the composition
-// refuses as an encoding failure; Windows' encoder writes the picture.
-bool gifEncoderWorks() {
-    BitmapObject bitmap;
-    if (!bitmap.createBitmapFromScan0(8, 8, kPixelFormat32bppRGB)) return false;
-    return testing::decodePicture(bitmap.saveImageToStream(std::string(kGifFormatText))).loaded;
-}
-
-std::string ownFormat(const std::string& path) {
-    return testing::decodePictureFile(testing::textPath(path)).format;
-}
-
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Runs `work` on a thread of its own and gives up on it after a while: a
@@ -162,9 +149,8 @@ TEST_F(BadInput, CommandLineRefusesWhatItCannotReadAndComposesTheRest) {
         if (c.expectation == "picture") {
             const testing::DecodedPicture source = testing::decodePictureFile(testing::textPath(c.path));
             ASSERT_TRUE(source.loaded);
-            const bool writable = source.format != kGifFormatText || gifEncoderWorks();
-            expectRun({"split", c.path}, writable, "图片编码失败", source.picture.width, source.picture.height);
-            expectRun({"join", c.path, good}, writable, "图片编码失败");
+            expectRun({"split", c.path}, true, "", source.picture.width, source.picture.height);
+            expectRun({"join", c.path, good}, true, "");
             expectRun({"join", "--format", "png", c.path, good}, true, "");
         } else if (c.expectation == "undecodable") {
             // A folder cannot be opened at all; the other files open but do not decode.
@@ -199,14 +185,9 @@ TEST_F(BadInput, WindowsCompositionGivesAPictureOrAProblemButNeverFails) {
             splitted = composeSplit(split);
         });
         if (c.expectation == "picture") {
-            const ComposeProblem expected = ownFormat(c.path) != kGifFormatText || gifEncoderWorks()
-                                                ? ComposeProblem::none
-                                                : ComposeProblem::encodingFailed;
-            EXPECT_EQ(joined.problem, expected);
-            EXPECT_EQ(splitted.problem, expected);
-            if (expected == ComposeProblem::none) {
-                EXPECT_TRUE(testing::decodePicture(splitted.bytes).loaded);
-            }
+            EXPECT_EQ(joined.problem, ComposeProblem::none);
+            EXPECT_EQ(splitted.problem, ComposeProblem::none);
+            EXPECT_TRUE(testing::decodePicture(splitted.bytes).loaded);
         } else if (c.expectation == "undecodable") {
             EXPECT_EQ(joined.problem, ComposeProblem::noFirstSlotPicture);
             EXPECT_EQ(splitted.problem, ComposeProblem::noSplitSource);

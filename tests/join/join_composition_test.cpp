@@ -163,6 +163,28 @@ TEST_F(JoinComposition, KeepsSlotOnesFormatWhateverTheOthersAre) {
     }
 }
 
+// A GIF in slot 1 gives a GIF file holding the joined picture, its colours
+// mapped to a palette.
+TEST_F(JoinComposition, GifInSlotOneGivesAGifOfTheJoin) {
+    JoinSettings settings;
+    settings.slotPaths[0] = writeBytes("first.gif", testing::gifPicture({testing::solidPicture(20, 10, kBlue)}));
+    settings.slotPaths[1] = write("second.png", testing::solidPicture(20, 10, kYellow), kPngFormatText);
+    settings.count = 2;
+    settings.thickness = 2;
+    settings.barColour = kBarWindowsColour;
+    const ComposedPicture result = composeJoin(settings);
+    ASSERT_EQ(result.problem, ComposeProblem::none);
+    const auto decoded = testing::decodePicture(result.bytes);
+    ASSERT_TRUE(decoded.loaded);
+    EXPECT_EQ(decoded.format, kGifFormatText);
+    ASSERT_EQ(decoded.picture.width, 40);
+    ASSERT_EQ(decoded.picture.height, 10);
+    for (const PixelCheck& p : {PixelCheck{5, 5, kBlue}, PixelCheck{18, 2, kBlue}, PixelCheck{19, 5, kBar},
+                                PixelCheck{20, 5, kBar}, PixelCheck{30, 3, kYellow}, PixelCheck{38, 5, kBar},
+                                PixelCheck{10, 9, kBar}})
+        EXPECT_LE(testing::colourDistance(decoded.picture.at(p.x, p.y), p.argb), 8) << "at " << p.x << "," << p.y;
+}
+
 TEST_F(JoinComposition, NoPictureWhenSlotOneCannotGiveOne) {
     const std::string picture = write("b.png", testing::solidPicture(8, 8, kBlue), kPngFormatText);
     const std::string text = writeBytes("notes.png", ByteArray{'h', 'e', 'l', 'l', 'o'});
