@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "host/control_access.h"
 #include "imaging/guid_text.h"
@@ -76,8 +77,26 @@ TEST_F(SplitTab, ClearForgetsTheSource) {
     EXPECT_FALSE(std::filesystem::exists(textPath(host::readText("保存框1"))));
 }
 
+// What the picture box shows, pixel by pixel.
+std::vector<COLORREF> shownPixels(const char* pictureBox) {
+    HWND box = host::controlHandle(pictureBox);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(box, &client);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(box);
+    for (int y = 0; y < client.bottom; y += 3)
+        for (int x = 0; x < client.right; x += 3) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(box, dc);
+    return pixels;
+}
+
 TEST_F(SplitTab, SaveRefusesThePlaceholderAndACancelledChoice) {
     dropOn("图片框5", {picture("photo.png", 60, 30, 0xFF000000)});
+    const std::vector<COLORREF> before = shownPixels("图片框存1");
+    // New settings that a save would draw; a refused save draws nothing.
+    host::writeText("横数量", "3");
+    host::writeColour("颜色选择", RGB(255, 0, 0));
     click("保存1");
     chooseFolder("");
     click("保存位1");
@@ -85,6 +104,27 @@ TEST_F(SplitTab, SaveRefusesThePlaceholderAndACancelledChoice) {
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "请选择正确的保存路径");
     EXPECT_EQ(messages[1], "请选择正确的保存路径");
+    EXPECT_EQ(shownPixels("图片框存1"), before);
+    // Only the dropped picture is in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(SplitTab, ASecondSaveReplacesTheFirstFile) {
+    dropOn("图片框5", {picture("photo.png", 60, 30, 0xFF000000)});
+    chooseFolder(testing::pathText(folder.path()));
+    click("保存位1");
+    const std::string path = host::readText("保存框1");
+    click("保存1");
+    ASSERT_EQ(testing::decodePictureFile(textPath(path)).picture.at(59, 10), 0xFFFFFFFFu);  // white edge line
+    host::writeColour("颜色选择", RGB(0, 0, 255));
+    click("保存1");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "文件已保存到" + path);
+    const auto saved = testing::decodePictureFile(textPath(path));
+    ASSERT_TRUE(saved.loaded);
+    EXPECT_EQ(saved.picture.at(59, 10), 0xFF0000FFu);
+    // The source and the one saved file, nothing left over.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 }  // namespace
