@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include "host/long_path.h"
-#include "imaging/text_conversion.h"
+#include "base/long_path.h"
+#include "base/text_conversion.h"
 
 namespace pixmora::cli {
 std::string usablePath(std::string_view path) {
     const std::wstring wide = toWideText(path);
-    const std::wstring full = host::extendedLengthPath(wide);
+    const std::wstring full = extendedLengthPath(wide);
     // Paths that fit are passed as given; the extended form only where it is needed.
     if (full.size() < MAX_PATH) return std::string(path);
     return wideToText(full);

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "cli/cli_options.h"
-#include "join/composed_picture.h"
-#include "join/picture_saving.h"
+#include "export/composed_picture.h"
+#include "export/picture_saving.h"
 
 namespace pixmora::cli {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace pixmora::cli {
 

@@ -7,8 +7,8 @@
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
 #include "cli/console_text.h"
-#include "imaging/text_conversion.h"
-#include "shell/startup.h"
+#include "base/text_conversion.h"
+#include "state/startup.h"
 
 namespace {
 

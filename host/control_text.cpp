@@ -5,7 +5,7 @@
 
 #include "host/control_events.h"
 #include "host/control_registry.h"
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace pixmora::host {
 namespace {

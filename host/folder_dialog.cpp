@@ -3,8 +3,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "imaging/runtime_binding.h"
-#include "imaging/text_conversion.h"
+#include "base/runtime_binding.h"
+#include "base/text_conversion.h"
 
 namespace pixmora::host {
 namespace {

@@ -14,7 +14,7 @@
 #include "host/toggle_button.h"
 #include "host/transparent_label.h"
 #include "host/whole_number_text.h"
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace pixmora::host {
 namespace {

@@ -1,6 +1,6 @@
 #include "host/message_box.h"
 
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace pixmora::host {
 namespace {

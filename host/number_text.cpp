@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace pixmora::host {
 namespace {

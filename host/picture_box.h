@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora::host {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where a picture box draws its picture.
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora::host {
 

@@ -4,7 +4,7 @@
 
 #include "imaging/gdiplus_call.h"
 #include "imaging/guid_text.h"
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace pixmora {
 namespace {

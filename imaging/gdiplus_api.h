@@ -6,7 +6,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
-#include "imaging/runtime_binding.h"
+#include "base/runtime_binding.h"
 
 // Status given by a GDI+ call whose function cannot be found at run time: the
 // lookup is a Win32 call that failed.

@@ -26,9 +26,9 @@
 
 #include "imaging/gdiplus_call.h"
 #include "imaging/system_api.h"
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 #include "imaging/toolkit_object.h"
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

@@ -21,7 +21,7 @@
 #include "imaging/image_object.h"
 #include "imaging/region_object.h"
 #include "imaging/toolkit_object.h"
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

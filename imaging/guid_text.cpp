@@ -1,7 +1,7 @@
 #include "imaging/guid_text.h"
 
 #include "imaging/system_api.h"
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 
 namespace pixmora {
 

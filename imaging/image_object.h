@@ -13,7 +13,7 @@
 #include "imaging/encoders.h"
 #include "imaging/memory_stream_object.h"
 #include "imaging/toolkit_object.h"
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

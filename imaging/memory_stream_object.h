@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "imaging/toolkit_object.h"
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

@@ -2,7 +2,7 @@
 // The canvas size a picture needs once rotated about its centre.
 #include <cstdint>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

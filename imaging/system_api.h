@@ -1,12 +1,12 @@
 #pragma once
 // The Windows system functions the toolkit calls, each bound by name at its
-// first call: global memory and text conversion from kernel32.dll, streams
+// first call: global memory from kernel32.dll, streams
 // and GUID texts from ole32.dll, device contexts, drawing and transfers from
 // gdi32.dll, blending transfers from msimg32.dll.
 #include <windows.h>
 #include <objbase.h>
 
-#include "imaging/runtime_binding.h"
+#include "base/runtime_binding.h"
 
 namespace pixmora::sys {
 
@@ -15,8 +15,6 @@ PIXMORA_BIND(L"kernel32.dll", GlobalFree);
 PIXMORA_BIND(L"kernel32.dll", GlobalLock);
 PIXMORA_BIND(L"kernel32.dll", GlobalUnlock);
 PIXMORA_BIND(L"kernel32.dll", GlobalSize);
-PIXMORA_BIND(L"kernel32.dll", MultiByteToWideChar);
-PIXMORA_BIND(L"kernel32.dll", WideCharToMultiByte);
 PIXMORA_BIND(L"kernel32.dll", lstrlenW);
 
 PIXMORA_BIND(L"ole32.dll", CreateStreamOnHGlobal);

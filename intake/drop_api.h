@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "imaging/runtime_binding.h"
+#include "base/runtime_binding.h"
 
 namespace pixmora::dropapi {
 

@@ -5,11 +5,11 @@
 #include "host/control_registry.h"
 #include "host/control_text.h"
 #include "host/picture_box.h"
-#include "host/whole_file.h"
+#include "base/whole_file.h"
 #include "host/window_under_mouse.h"
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 #include "intake/file_naming.h"
-#include "shell/app_globals.h"
+#include "state/app_globals.h"
 
 namespace pixmora {
 namespace {
@@ -43,7 +43,7 @@ void routeDroppedFile(const std::string& path) {
         if (!box || host::windowUnderMouse() != box) continue;
         *slot.path = path;
         host::writeText(slot.label, fileTitleOf(path));
-        host::writePicture(slot.pictureBox, host::readWholeFile(path));
+        host::writePicture(slot.pictureBox, readWholeFile(path));
         return;
     }
 }

@@ -4,7 +4,7 @@
 
 #include "intake/drop_api.h"
 #include "intake/window_proc_stub_code.h"
-#include "shell/app_globals.h"
+#include "state/app_globals.h"
 
 namespace pixmora {
 namespace {

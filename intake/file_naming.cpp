@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 #include "intake/drop_api.h"
 
 namespace pixmora {

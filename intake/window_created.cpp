@@ -2,8 +2,8 @@
 
 #include "host/control_registry.h"
 #include "intake/drop_routing.h"
-#include "intake/drop_target_object.h"
-#include "shell/app_globals.h"
+#include "intake/drop_target_global.h"
+#include "state/app_globals.h"
 
 namespace pixmora {
 

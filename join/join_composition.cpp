@@ -7,7 +7,7 @@
 #include "imaging/encoders.h"
 #include "imaging/graphics_object.h"
 #include "imaging/stretched_drawing.h"
-#include "join/colour_to_argb.h"
+#include "export/colour_to_argb.h"
 #include "join/join_geometry.h"
 
 namespace pixmora {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

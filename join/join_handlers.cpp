@@ -4,10 +4,10 @@
 
 #include "host/control_access.h"
 #include "join/join_composition.h"
-#include "join/output_naming.h"
-#include "join/save_flow.h"
-#include "join/save_messages.h"
-#include "shell/app_globals.h"
+#include "export/output_naming.h"
+#include "tabs/save_flow.h"
+#include "export/save_messages.h"
+#include "state/app_globals.h"
 
 namespace pixmora {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The join tab's handlers: they read the slots and the settings from the main
 // window's controls afresh each time, compose, and write the results back.
-#include "join/picture_saving.h"
-#include "imaging/toolkit_types.h"
+#include "export/picture_saving.h"
+#include "base/shared_types.h"
 
 namespace pixmora {
 

@@ -4,7 +4,7 @@
 #include "imaging/brush_object.h"
 #include "imaging/encoders.h"
 #include "imaging/graphics_object.h"
-#include "join/colour_to_argb.h"
+#include "export/colour_to_argb.h"
 #include "split/split_geometry.h"
 
 namespace pixmora {

@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "join/composed_picture.h"
-#include "join/picture_saving.h"
+#include "export/composed_picture.h"
+#include "export/picture_saving.h"
 
 namespace pixmora {
 

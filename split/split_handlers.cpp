@@ -3,10 +3,10 @@
 #include <string>
 
 #include "host/control_access.h"
-#include "join/output_naming.h"
-#include "join/save_flow.h"
-#include "join/save_messages.h"
-#include "shell/app_globals.h"
+#include "export/output_naming.h"
+#include "tabs/save_flow.h"
+#include "export/save_messages.h"
+#include "state/app_globals.h"
 #include "split/split_composition.h"
 
 namespace pixmora {

@@ -2,8 +2,8 @@
 // The split tab's handlers: they read the source and the settings from the
 // main window's controls afresh each time, draw the cut lines, and write the
 // results back.
-#include "imaging/toolkit_types.h"
-#include "join/picture_saving.h"
+#include "base/shared_types.h"
+#include "export/picture_saving.h"
 
 namespace pixmora {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "cli/cli_paths.h"
-#include "host/whole_file.h"
+#include "base/whole_file.h"
 #include "imaging/bitmap_object.h"
 #include "imaging/encoders.h"
 #include "imaging/guid_text.h"
@@ -64,7 +64,7 @@ std::vector<CorpusCase> corpusCases() {
 // that nothing changed them or appeared beside them.
 std::map<std::string, ByteArray> snapshot(const std::vector<CorpusCase>& cases) {
     std::map<std::string, ByteArray> files;
-    for (const CorpusCase& c : cases) files[c.path] = host::readWholeFile(cli::usablePath(c.path));
+    for (const CorpusCase& c : cases) files[c.path] = readWholeFile(cli::usablePath(c.path));
     for (const auto& entry : fs::directory_iterator(corpusFolder())) files[testing::pathText(entry.path())];
     return files;
 }

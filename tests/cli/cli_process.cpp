@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pixmora::testing {

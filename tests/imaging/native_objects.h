@@ -11,7 +11,7 @@
 #include "imaging/effect_object.h"
 #include "imaging/gdiplus_forward.h"
 #include "imaging/graphics_object.h"
-#include "imaging/runtime_binding.h"
+#include "base/runtime_binding.h"
 
 namespace pixmora::testing {
 

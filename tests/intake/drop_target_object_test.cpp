@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "intake/drop_target_object.h"
-#include "shell/app_globals.h"
+#include "state/app_globals.h"
 #include "tests/support/drop_files.h"
 
 namespace pixmora {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "join/colour_to_argb.h"
+#include "export/colour_to_argb.h"
 #include "join/join_geometry.h"
 #include "tests/support/composition_support.h"
 

@@ -6,7 +6,7 @@
 #include "host/control_access.h"
 #include "imaging/guid_text.h"
 #include "join/join_handlers.h"
-#include "shell/app_globals.h"
+#include "state/app_globals.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
 

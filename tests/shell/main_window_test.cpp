@@ -18,7 +18,7 @@
 #include "host/picture_box.h"
 #include "host/tick_state.h"
 #include "imaging/guid_text.h"
-#include "imaging/text_conversion.h"
+#include "base/text_conversion.h"
 #include "shell/main_window_layout.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/test_pictures.h"

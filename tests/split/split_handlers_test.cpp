@@ -6,7 +6,7 @@
 
 #include "host/control_access.h"
 #include "imaging/guid_text.h"
-#include "shell/app_globals.h"
+#include "state/app_globals.h"
 #include "shell/main_window_layout.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"

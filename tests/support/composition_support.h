@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 

@@ -1,21 +1,16 @@
 #include "tests/support/main_window_fixture.h"
 
-#include <memory>
-
 #include "host/control_registry.h"
 #include "host/main_window.h"
 #include "host/message_loop.h"
-#include "intake/drop_target_object.h"
-#include "shell/app_globals.h"
-#include "shell/main_window.h"
+#include "shell/entry_sequence.h"
 
 namespace pixmora::testing {
 
 HWND mainWindow() {
     HWND window = host::mainWindowHandle();
     if (window && IsWindow(window)) return window;
-    if (!dropTarget) dropTarget = std::make_unique<DropTargetObject>();
-    window = openMainWindow();
+    window = startProgram();
     SetForegroundWindow(window);
     pumpMessages();
     return window;

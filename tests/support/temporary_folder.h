@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora::testing {
 

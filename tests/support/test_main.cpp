@@ -1,7 +1,7 @@
 // Test programs start GDI+ once, as the program's entry sequence does.
 #include <gtest/gtest.h>
 
-#include "shell/startup.h"
+#include "state/startup.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "imaging/guid_text.h"
-#include "imaging/runtime_binding.h"
-#include "imaging/text_conversion.h"
+#include "base/runtime_binding.h"
+#include "base/text_conversion.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pixmora::testing {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 
 namespace pixmora::testing {
 

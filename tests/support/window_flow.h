@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "imaging/toolkit_types.h"
+#include "base/shared_types.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pixmora::testing {

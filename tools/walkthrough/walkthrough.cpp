@@ -16,12 +16,9 @@
 #include "host/control_access.h"
 #include "host/main_window.h"
 #include "host/message_loop.h"
-#include "imaging/text_conversion.h"
-#include "intake/drop_target_object.h"
-#include "shell/app_globals.h"
-#include "shell/main_window.h"
+#include "base/text_conversion.h"
+#include "shell/entry_sequence.h"
 #include "shell/main_window_layout.h"
-#include "shell/startup.h"
 #include "tests/support/drop_files.h"
 
 using namespace pixmora;
@@ -53,10 +50,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: pixmora-walkthrough join FOLDER P1 P2 P3 P4 | split FOLDER PICTURE\n");
         return 2;
     }
-    startGdiplus();
-    readOsVersion();
-    dropTarget = std::make_unique<DropTargetObject>();
-    HWND window = openMainWindow();
+    HWND window = startProgram();
     SetForegroundWindow(window);
     host::processPendingMessages();
     const std::string folder = args[1];

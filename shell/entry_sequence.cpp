@@ -1,0 +1,30 @@
+#include "shell/entry_sequence.h"
+
+#include <memory>
+
+#include "host/exit_routines.h"
+#include "host/host_setup.h"
+#include "intake/drop_target_global.h"
+#include "shell/main_window.h"
+#include "state/app_globals.h"
+#include "state/startup.h"
+
+namespace pixmora {
+
+HWND startProgram() {
+    host::initialiseHost();
+    if (!dropTarget) dropTarget = std::make_unique<DropTargetObject>();
+    host::registerExitRoutine(releaseAtExit);
+    startGdiplus();
+    readOsVersion();
+    return openMainWindow();
+}
+
+void releaseAtExit() {
+    for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4, &splitSourcePath})
+        if (path->has_value()) path->reset();
+    // Its destructor gives the main window its own procedure back.
+    dropTarget.reset();
+}
+
+}  // namespace pixmora
