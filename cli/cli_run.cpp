@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/cli_paths.h"
+#include "export/save_messages.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"
 
@@ -39,7 +40,7 @@ std::string failureMessage(const Options& options, const ComposedPicture& pictur
         return options.format ? "没有可以写出 " + options.formatName + " 格式的编码器"
                               : composeProblemText(ComposeProblem::noEncoder) + "，或用 --format 指定输出格式";
     if (picture.problem != ComposeProblem::none) return composeProblemText(picture.problem);
-    if (!outcome.written) return "保存失败：" + options.output + "：" + outcome.reason;
+    if (!outcome.written) return std::string(kSaveFailedPrefix) + options.output + "：" + outcome.reason;
     return {};
 }
 
@@ -47,9 +48,9 @@ namespace {
 
 // The settings join and split take alike from the command line. Unlike the
 // window, the tool refuses a picture it cannot read instead of leaving it out.
-template <typename Settings>
-void applySharedOptions(Settings& settings, const Options& options, const PhaseObserver& observer) {
+void applySharedOptions(CompositionSettings& settings, const Options& options, const PhaseObserver& observer) {
     settings.thickness = options.thickness;
+    settings.colour = options.colour;
     settings.border = options.border;
     settings.outputFormat = options.format;
     settings.refuseUnreadablePictures = true;
@@ -68,7 +69,6 @@ RunResult runCommand(const Options& options, const std::function<void(std::strin
             settings.slotPaths[k] = usablePath(options.pictures[k]);
         settings.count = static_cast<int>(std::min<std::size_t>(options.pictures.size(), settings.slotPaths.size()));
         settings.stacked = options.stacked;
-        settings.barColour = options.colour;
         applySharedOptions(settings, options, observer);
         result = exportJoin(settings, output);
     } else {
@@ -76,7 +76,6 @@ RunResult runCommand(const Options& options, const std::function<void(std::strin
         if (!options.pictures.empty()) settings.sourcePath = usablePath(options.pictures.front());
         settings.rows = options.rows;
         settings.columns = options.cols;
-        settings.lineColour = options.colour;
         applySharedOptions(settings, options, observer);
         result = exportSplit(settings, output);
     }

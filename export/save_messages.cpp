@@ -10,7 +10,7 @@ bool isAcceptedSavePath(std::string_view path) {
 std::string savedMessage(std::string_view path) { return "文件已保存到" + std::string(path); }
 
 std::string saveFailedMessage(std::string_view path, std::string_view reason) {
-    return "保存失败：" + std::string(path) + "\n" + std::string(reason);
+    return std::string(kSaveFailedPrefix) + std::string(path) + "\n" + std::string(reason);
 }
 
 }  // namespace pixmora

@@ -1,11 +1,10 @@
 #pragma once
-// The texts the save buttons show, in message boxes titled kPromptTitle.
+// The texts the save buttons show in the program's message boxes.
 #include <string>
 #include <string_view>
 
 namespace pixmora {
 
-inline constexpr std::string_view kPromptTitle = "提示";
 // The output path box's text until a folder has been chosen.
 inline constexpr std::string_view kNoSavePathYet = "请选择保存位置";
 inline constexpr std::string_view kWrongSavePathMessage = "请选择正确的保存路径";
@@ -17,7 +16,10 @@ bool isAcceptedSavePath(std::string_view path);
 
 // "文件已保存到" + path.
 std::string savedMessage(std::string_view path);
-// "保存失败：" + path + a line break + reason.
+// What every message of a failed save begins with.
+inline constexpr std::string_view kSaveFailedPrefix = "保存失败：";
+
+// kSaveFailedPrefix + path + a line break + reason.
 std::string saveFailedMessage(std::string_view path, std::string_view reason);
 
 }  // namespace pixmora

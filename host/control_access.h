@@ -11,7 +11,6 @@
 //   showMessage(text)                         host/message_box.h
 //   browseForFolder(owner, title)             host/folder_dialog.h
 //   textToNumber, numberToText                host/number_text.h
-//   randomWholeNumber(low, high)              host/random_number.h
 #include "host/colour_picker.h"
 #include "host/control_registry.h"
 #include "host/control_text.h"
@@ -19,5 +18,4 @@
 #include "host/message_box.h"
 #include "host/number_text.h"
 #include "host/picture_box.h"
-#include "host/random_number.h"
 #include "host/tick_state.h"

@@ -42,7 +42,7 @@ ComposedPicture composeJoin(const JoinSettings& settings) {
         GraphicsObject graphics;
         BrushObject brush;
         graphics.getImageGraphicsContext(canvas);
-        brush.createSolidFill(colourToArgb(settings.barColour));
+        brush.createSolidFill(colourToArgb(settings.colour));
         for (std::size_t k = 0; k < slots.size(); ++k) {
             if (!slots[k].isValid()) continue;
             const RectF& cell = geometry.cells[k];

@@ -11,28 +11,18 @@
 #include <string_view>
 
 #include "export/composed_picture.h"
+#include "export/composition_settings.h"
 #include "export/picture_saving.h"
 
 namespace pixmora {
 
-struct JoinSettings {
+struct JoinSettings : CompositionSettings {
     // The pictures of slots 1 to 4; a slot without a path was never filled
     // and counts as a picture of 0 x 0 that draws nothing.
     std::array<std::optional<std::string>, 4> slotPaths;
     // How many slots count as filled, 0 to 4: the number of cells.
     int count = 0;
-    bool stacked = false;              // one column instead of one row
-    double thickness = 1;              // bar thickness in pixels
-    std::uint32_t barColour = 0xFFFFFF; // Windows colour 0x00BBGGRR
-    bool border = true;                // bars along the bottom and right edges
-    // The format (GUID text) to encode in instead of slot 1's; none: slot 1's.
-    std::optional<std::string> outputFormat;
-    // True: a slot with a path whose picture cannot be read, decoded or drawn
-    // makes the whole composition fail with pictureUnreadable, naming the slot,
-    // instead of leaving its cell blank as the window does.
-    bool refuseUnreadablePictures = false;
-    // Told the time of each phase; none by default.
-    PhaseObserver phaseObserver;
+    bool stacked = false;  // one column instead of one row
 };
 
 // Composes the joined picture, encoded in the format of slot 1's picture

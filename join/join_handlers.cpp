@@ -6,6 +6,7 @@
 #include "join/join_composition.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
+#include "tabs/shared_settings.h"
 #include "export/save_messages.h"
 #include "state/app_globals.h"
 
@@ -23,9 +24,7 @@ JoinSettings readJoinSettings() {
     settings.slotPaths = {slotPath1, slotPath2, slotPath3, slotPath4};
     settings.count = joinCount;
     settings.stacked = host::readTickState("竖拼") == 1;
-    settings.thickness = host::textToNumber(host::readText("调节器"));
-    settings.barColour = host::readColour("颜色选择");
-    settings.border = host::readTickState("生成边线") == 1;
+    readSharedSettings(settings);
     return settings;
 }
 

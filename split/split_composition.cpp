@@ -30,7 +30,7 @@ ComposedPicture composeSplit(const SplitSettings& settings) {
         GraphicsObject graphics;
         BrushObject brush;
         graphics.getImageGraphicsContext(canvas);
-        brush.createSolidFill(colourToArgb(settings.lineColour));
+        brush.createSolidFill(colourToArgb(settings.colour));
         // Some decoders read the pixels only now, so a damaged file can still fail here.
         const bool drawn =
             graphics.drawImageRectRect(source, 0, 0, static_cast<float>(width), static_cast<float>(height));

@@ -5,6 +5,7 @@
 #include "host/control_access.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
+#include "tabs/shared_settings.h"
 #include "export/save_messages.h"
 #include "state/app_globals.h"
 #include "split/split_composition.h"
@@ -23,9 +24,7 @@ SplitSettings readSplitSettings() {
     settings.sourcePath = splitSourcePath;
     settings.rows = host::textToNumber(host::readText("横数量"));
     settings.columns = host::textToNumber(host::readText("竖数量"));
-    settings.thickness = host::textToNumber(host::readText("调节器"));
-    settings.lineColour = host::readColour("颜色选择");
-    settings.border = host::readTickState("生成边线") == 1;
+    readSharedSettings(settings);
     return settings;
 }
 

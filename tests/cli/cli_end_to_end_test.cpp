@@ -65,7 +65,7 @@ TEST_F(CliEndToEnd, JoinWritesTheWindowsPicture) {
     settings.slotPaths = {first, second, std::nullopt, std::nullopt};
     settings.count = 2;
     settings.thickness = 4;
-    settings.barColour = 0x00FF00;
+    settings.colour = 0x00FF00;
     const ComposedPicture window = composeJoin(settings);
     ASSERT_EQ(window.problem, ComposeProblem::none);
     const testing::DecodedPicture expected = testing::decodePicture(window.bytes);

@@ -3,14 +3,12 @@
 // replace message boxes and the folder dialog.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "host/folder_dialog.h"
 #include "host/message_box.h"
 #include "host/picture_fit.h"
-#include "host/random_number.h"
 #include "host/window_under_mouse.h"
 
 namespace pixmora::host {
@@ -52,26 +50,6 @@ TEST(SmallestContainingRectangle, PrefersTheSmallestSiblingThatHoldsThePoint) {
     EXPECT_EQ(smallestContainingRectangle({{0, 0, 800, 700}, {0, 0, 100, 100}, {0, 0, 100, 100}}, point), 1u);
     EXPECT_EQ(smallestContainingRectangle({{0, 0, 100, 100}, {0, 0, 100, 100}}, point), 0u);
     EXPECT_EQ(smallestContainingRectangle({{0, 0, 100, 100}}, point), 0u);
-}
-
-TEST(RandomWholeNumber, StaysInItsClosedRangeAndRepeatsFromTheStart) {
-    resetRandomGenerator();
-    std::vector<int> first;
-    std::set<int> seen;
-    for (int i = 0; i < 2000; ++i) {
-        const int value = randomWholeNumber(1, 62);
-        ASSERT_GE(value, 1);
-        ASSERT_LE(value, 62);
-        seen.insert(value);
-        if (i < 10) first.push_back(value);
-    }
-    EXPECT_EQ(seen.size(), 62u);  // both ends and everything between are drawn
-    resetRandomGenerator();
-    for (int expected : first) EXPECT_EQ(randomWholeNumber(1, 62), expected);
-    EXPECT_EQ(randomWholeNumber(5, 5), 5);
-    EXPECT_EQ(randomWholeNumber(9, 3), 9);
-    const int wide = randomWholeNumber(-2147483647 - 1, 2147483647);
-    EXPECT_GE(wide, -2147483647 - 1);
 }
 
 TEST(MessageBoxHook, SeesTitleTextAndFlagsInsteadOfABox) {

@@ -74,7 +74,7 @@ TEST_F(JoinComposition, LosslessPicturesLandInTheirCellsWithTheBarsOverThem) {
         settings.stacked = c.stacked;
         settings.border = c.border;
         settings.thickness = c.thickness;
-        settings.barColour = kBarWindowsColour;
+        settings.colour = kBarWindowsColour;
 
         const ComposedPicture result = composeJoin(settings);
         ASSERT_EQ(result.problem, ComposeProblem::none);
@@ -138,7 +138,7 @@ TEST_F(JoinComposition, JpegExampleGivesJpegBytesOfTheJoinedSize) {
     settings.slotPaths[1] = write("b.png", testing::solidPicture(200, 100, kYellow), kPngFormatText);
     settings.count = 2;
     settings.thickness = 4;
-    settings.barColour = kBarWindowsColour;
+    settings.colour = kBarWindowsColour;
     const ComposedPicture result = composeJoin(settings);
     EXPECT_EQ(result.format, kJpegFormatText);
     const auto decoded = testing::decodePicture(result.bytes);
@@ -171,7 +171,7 @@ TEST_F(JoinComposition, GifInSlotOneGivesAGifOfTheJoin) {
     settings.slotPaths[1] = write("second.png", testing::solidPicture(20, 10, kYellow), kPngFormatText);
     settings.count = 2;
     settings.thickness = 2;
-    settings.barColour = kBarWindowsColour;
+    settings.colour = kBarWindowsColour;
     const ComposedPicture result = composeJoin(settings);
     ASSERT_EQ(result.problem, ComposeProblem::none);
     const auto decoded = testing::decodePicture(result.bytes);

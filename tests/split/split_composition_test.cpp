@@ -72,7 +72,7 @@ TEST_F(SplitComposition, DrawsTheGridOverTheSourceAtItsOwnSize) {
         settings.rows = c.rows;
         settings.columns = c.columns;
         settings.thickness = c.thickness;
-        settings.lineColour = c.colour;
+        settings.colour = c.colour;
         settings.border = c.border;
         const ComposedPicture result = composeSplit(settings);
         ASSERT_EQ(result.problem, ComposeProblem::none);
@@ -133,7 +133,7 @@ TEST_F(SplitComposition, CrowdedGridColoursThePixelsOfEveryLine) {
         settings.columns = c.columns;
         settings.thickness = c.thickness;
         settings.border = c.border;
-        settings.lineColour = kRedWindowsColour;
+        settings.colour = kRedWindowsColour;
         const ComposedPicture result = composeSplit(settings);
         ASSERT_EQ(result.problem, ComposeProblem::none);
         const auto decoded = testing::decodePicture(result.bytes);
