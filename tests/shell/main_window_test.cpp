@@ -5,9 +5,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/colour_picker.h"
@@ -520,12 +523,94 @@ TEST_F(MainWindowTest, PictureBoxShowsASmallPictureAtNaturalSizeInTheMiddle) {
     EXPECT_FALSE(host::pictureDrawnRectangle(ui::kJoinPreview).has_value());
 }
 
-TEST_F(MainWindowTest, UnknownNamesAreHarmless) {
-    EXPECT_EQ(host::controlHandle("没有"), nullptr);
-    EXPECT_EQ(host::readText("没有"), "");
-    host::writeText("没有", "x");
-    host::writePicture("没有", {});
-    EXPECT_EQ(host::readTickState("没有"), 0);
+TEST_F(MainWindowTest, EveryNameOfTheControlsHeaderIsAControlOfTheWindow) {
+    std::multiset<std::string> registered;
+    for (const auto& control : host::registeredControls()) registered.insert(control.name);
+    std::multiset<std::string> named;
+    for (ui::ControlName name : ui::kControlNames) named.insert(std::string(name));
+    // The same names, each once on both sides: the header names every control
+    // the layout registers and nothing else.
+    EXPECT_EQ(named, registered);
+    for (ui::ControlName name : ui::kControlNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(named.count(std::string(name)), 1u);
+        EXPECT_NE(host::controlHandle(name), nullptr);
+    }
+}
+
+// Looks a name up through one of the services that address controls by name.
+struct LookupCase {
+    const char* what;
+    std::function<void(std::string_view name)> lookUp;
+};
+
+TEST_F(MainWindowTest, UnknownNamesAreReportedAndOtherwiseHarmless) {
+    const LookupCase cases[] = {
+        {"controlHandle", [](std::string_view name) { EXPECT_EQ(host::controlHandle(name), nullptr); }},
+        {"findControl", [](std::string_view name) { EXPECT_EQ(host::findControl(name), nullptr); }},
+        {"readText", [](std::string_view name) { EXPECT_EQ(host::readText(name), ""); }},
+        {"writeText", [](std::string_view name) { host::writeText(name, "x"); }},
+        {"writePicture", [](std::string_view name) { host::writePicture(name, {}); }},
+        {"pictureDrawnRectangle",
+         [](std::string_view name) { EXPECT_FALSE(host::pictureDrawnRectangle(name).has_value()); }},
+        {"readTickState", [](std::string_view name) { EXPECT_EQ(host::readTickState(name), 0); }},
+        {"writeTickState", [](std::string_view name) { host::writeTickState(name, true); }},
+        {"readColour", [](std::string_view name) { EXPECT_EQ(host::readColour(name), RGB(0, 0, 0)); }},
+        {"writeColour", [](std::string_view name) { host::writeColour(name, RGB(1, 2, 3)); }},
+    };
+    std::vector<std::string> reported;
+    auto previous = host::setUnknownControlNameHandler(
+        [&](std::string_view name) { reported.emplace_back(name); });
+    // A name no control has, and names one character away from real ones.
+    const std::string unknownNames[] = {"没有", std::string(ui::kThicknessBox) + " ", "地框6", "图片框存2", ""};
+    for (const LookupCase& c : cases)
+        for (const std::string& name : unknownNames) {
+            SCOPED_TRACE(std::string(c.what) + " \"" + name + "\"");
+            reported.clear();
+            c.lookUp(name);
+            EXPECT_EQ(reported, std::vector<std::string>{name});
+        }
+    // A known name is not reported.
+    reported.clear();
+    EXPECT_NE(host::controlHandle(ui::kThicknessBox), nullptr);
+    EXPECT_EQ(host::readText(ui::kThicknessBox), ui::kThicknessDefault);
+    EXPECT_TRUE(reported.empty());
+    host::setUnknownControlNameHandler(std::move(previous));
+    // The window and its controls are as they were.
+    EXPECT_EQ(host::registeredControls().size(), std::size(kControls));
+    EXPECT_EQ(host::readTickState(ui::kBorderToggle), 1);
+    EXPECT_EQ(host::readColour(ui::kColourPicker), RGB(255, 255, 255));
+}
+
+#ifdef NDEBUG
+// What the program writes to the debugger's output while no debugger is
+// attached: each write is raised as an exception that carries the text.
+std::string debugOutput;
+LONG CALLBACK collectDebugOutput(EXCEPTION_POINTERS* pointers) {
+    const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
+    if (record.ExceptionCode == DBG_PRINTEXCEPTION_WIDE_C && record.NumberParameters >= 2)
+        debugOutput += wideToText(reinterpret_cast<const wchar_t*>(record.ExceptionInformation[1]));
+    else if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2)
+        debugOutput += reinterpret_cast<const char*>(record.ExceptionInformation[1]);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+#endif
+
+TEST_F(MainWindowTest, WithoutAHandlerAnUnknownNameIsLoggedAndTheLookupGoesOn) {
+#ifdef NDEBUG
+    // Builds without assertions: the default report goes to the debugger's
+    // output, and the lookup finds nothing, as with a handler.
+    auto previous = host::setUnknownControlNameHandler({});
+    void* collector = AddVectoredExceptionHandler(1, collectDebugOutput);
+    debugOutput.clear();
+    EXPECT_EQ(host::controlHandle("missing box"), nullptr);
+    EXPECT_EQ(host::readText("missing box"), "");
+    RemoveVectoredExceptionHandler(collector);
+    host::setUnknownControlNameHandler(std::move(previous));
+    EXPECT_NE(debugOutput.find("no control is named \"missing box\""), std::string::npos) << debugOutput;
+#else
+    GTEST_SKIP() << "builds with assertions stop at an unknown name";
+#endif
 }
 
 }  // namespace
