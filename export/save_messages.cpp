@@ -1,9 +1,11 @@
 #include "export/save_messages.h"
 
+#include "ui/main_window_controls.h"
+
 namespace pixmora {
 
 bool isAcceptedSavePath(std::string_view path) {
-    if (path.empty() || path == kNoSavePathYet) return false;
+    if (path.empty() || path == ui::kNoOutputChosenText) return false;
     return !path.starts_with('\\');
 }
 

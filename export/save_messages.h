@@ -5,12 +5,11 @@
 
 namespace pixmora {
 
-// The output path box's text until a folder has been chosen.
-inline constexpr std::string_view kNoSavePathYet = "请选择保存位置";
 inline constexpr std::string_view kWrongSavePathMessage = "请选择正确的保存路径";
 
 // True when the save buttons may write to the path: a folder was chosen, so it
-// is neither the placeholder nor a bare name after a cancelled folder choice,
+// is neither the output box's text from before any choice
+// (ui::kNoOutputChosenText) nor a bare name after a cancelled folder choice,
 // which begins with "\". An empty path is refused as well.
 bool isAcceptedSavePath(std::string_view path);
 

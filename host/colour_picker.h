@@ -18,7 +18,8 @@ HWND createColourPicker(HWND parent, int id, const RECT& place, COLORREF colour)
 COLORREF colourPickerColour(HWND picker);
 void setColourPickerColour(HWND picker, COLORREF colour);
 
-// The colour of a named picker (0x00BBGGRR); black for an unknown name.
+// The colour of a named picker (0x00BBGGRR); black for an unknown name, which
+// the registry reports.
 COLORREF readColour(std::string_view controlName);
 void writeColour(std::string_view controlName, COLORREF colour);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window's handlers use to work on its controls, all addressed
-// by the control's name (UTF-8, e.g. "地框1"):
+// by the control's name (UTF-8, as its window description names it; a name no
+// control has is reported, see host/control_registry.h):
 //
 //   readText(name) / writeText(name, text)   host/control_text.h
 //       writeText raises the control's text-changed handler before it returns

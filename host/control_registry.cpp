@@ -1,6 +1,9 @@
 #include "host/control_registry.h"
 
-#include <vector>
+#include <cassert>
+#include <utility>
+
+#include "base/text_conversion.h"
 
 namespace pixmora::host {
 namespace {
@@ -10,6 +13,21 @@ HWND mainWindow = nullptr;
 std::vector<RegisteredControl>& controls() {
     static std::vector<RegisteredControl> list;
     return list;
+}
+
+UnknownControlNameHandler& unknownNameHandler() {
+    static UnknownControlNameHandler handler;
+    return handler;
+}
+
+void reportUnknownName(std::string_view name) {
+    if (const UnknownControlNameHandler& handler = unknownNameHandler()) {
+        handler(name);
+        return;
+    }
+    const std::wstring line = L"Pixmora: no control is named \"" + toWideText(name) + L"\"\n";
+    OutputDebugStringW(line.c_str());
+    assert(!"a control was looked up by a name that no control of the window has");
 }
 
 }  // namespace
@@ -42,7 +60,12 @@ const RegisteredControl* findControl(HWND handle) {
 const RegisteredControl* findControl(std::string_view name) {
     for (const auto& control : controls())
         if (control.name == name) return &control;
+    reportUnknownName(name);
     return nullptr;
+}
+
+UnknownControlNameHandler setUnknownControlNameHandler(UnknownControlNameHandler handler) {
+    return std::exchange(unknownNameHandler(), std::move(handler));
 }
 
 const std::vector<RegisteredControl>& registeredControls() { return controls(); }

@@ -2,8 +2,10 @@
 // The controls of the main window, addressed by their names (UTF-8).
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/window_description.h"
 
@@ -23,12 +25,27 @@ void registerControl(HWND handle, const ControlDescription& description, HWND co
 
 // The native handle of the main window; nullptr before it is created.
 HWND mainWindowHandle();
-// The native handle of a named control; nullptr for an unknown name.
+// The native handle of a named control; nullptr for an unknown name, which is
+// reported (see below).
 HWND controlHandle(std::string_view name);
 // The control with this handle (or companion), or nullptr.
 const RegisteredControl* findControl(HWND handle);
+// The control with this name, or nullptr. Every access by name comes here
+// (texts, pictures, tick states, colours, handles), so an unknown name is
+// reported here, once per lookup.
 const RegisteredControl* findControl(std::string_view name);
 // Every control, in creation order.
 const std::vector<RegisteredControl>& registeredControls();
+
+// A lookup by a name that no registered control has is a programming error: a
+// misspelt name, or a control looked up before its window was built or after
+// it was destroyed. The lookup still gives nullptr, so the caller reads an
+// empty text and writes nowhere, and the error goes to the handler set here.
+// With no handler, it is written to the debugger's output and, in builds with
+// assertions, stops the program at the assertion. The test programs set a
+// handler that fails the running test.
+using UnknownControlNameHandler = std::function<void(std::string_view name)>;
+// Sets the handler (an empty one restores the default) and gives the previous one.
+UnknownControlNameHandler setUnknownControlNameHandler(UnknownControlNameHandler handler);
 
 }  // namespace pixmora::host

@@ -13,7 +13,8 @@
 
 namespace pixmora::host {
 
-// The control's text; "" for an unknown name.
+// The control's text; "" for an unknown name, which the registry reports
+// (host/control_registry.h).
 std::string readText(std::string_view controlName);
 // Writes the text and raises the text-changed handler; nothing for an unknown name.
 void writeText(std::string_view controlName, std::string_view text);

@@ -10,23 +10,24 @@
 #include "base/text_conversion.h"
 #include "intake/file_naming.h"
 #include "state/app_globals.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
 
 struct Slot {
-    const char* pictureBox;
+    ui::ControlName pictureBox;
     std::optional<std::string>* path;
-    const char* label;
+    ui::ControlName label;
 };
 
 // In the order the slots are tried.
 const Slot kSlots[] = {
-    {"图片框1", &slotPath1, "地框1"},
-    {"图片框2", &slotPath2, "地框2"},
-    {"图片框3", &slotPath3, "地框3"},
-    {"图片框4", &slotPath4, "地框4"},
-    {"图片框5", &splitSourcePath, "地框5"},
+    {ui::kSlotPictures[0], &slotPath1, ui::kSlotLabels[0]},
+    {ui::kSlotPictures[1], &slotPath2, ui::kSlotLabels[1]},
+    {ui::kSlotPictures[2], &slotPath3, ui::kSlotLabels[2]},
+    {ui::kSlotPictures[3], &slotPath4, ui::kSlotLabels[3]},
+    {ui::kSplitSourcePicture, &splitSourcePath, ui::kSplitSourceLabel},
 };
 
 }  // namespace

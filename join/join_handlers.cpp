@@ -1,5 +1,6 @@
 #include "join/join_handlers.h"
 
+#include <cstddef>
 #include <string>
 
 #include "host/control_access.h"
@@ -9,21 +10,16 @@
 #include "tabs/shared_settings.h"
 #include "export/save_messages.h"
 #include "state/app_globals.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
-
-constexpr const char* kSlotLabels[] = {"地框1", "地框2", "地框3", "地框4"};
-constexpr const char* kSlotDefaults[] = {"图片1", "图片2", "图片3", "图片4"};
-constexpr const char* kSlotPictures[] = {"图片框1", "图片框2", "图片框3", "图片框4"};
-constexpr const char* kPreview = "图片框存";
-constexpr const char* kOutputBox = "保存框";
 
 JoinSettings readJoinSettings() {
     JoinSettings settings;
     settings.slotPaths = {slotPath1, slotPath2, slotPath3, slotPath4};
     settings.count = joinCount;
-    settings.stacked = host::readTickState("竖拼") == 1;
+    settings.stacked = host::readTickState(ui::kStacked) == 1;
     readSharedSettings(settings);
     return settings;
 }
@@ -32,8 +28,8 @@ JoinSettings readJoinSettings() {
 
 void countFilledSlots() {
     std::int32_t count = 0;
-    for (int slot = 0; slot < 4; ++slot)
-        if (host::readText(kSlotLabels[slot]) != kSlotDefaults[slot]) ++count;
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        if (host::readText(ui::kSlotLabels[slot]) != ui::kSlotLabelDefaults[slot]) ++count;
     joinCount = count;
 }
 
@@ -41,26 +37,27 @@ ByteArray renderJoinPreview() { return composeJoin(readJoinSettings()).bytes; }
 
 ExportResult exportJoinPicture() {
     const JoinSettings settings = readJoinSettings();
-    const std::string path = host::readText(kOutputBox);
-    if (path == kNoSavePathYet) return {composeJoin(settings), {}};
+    const std::string path = host::readText(ui::kJoinOutputBox);
+    if (path == ui::kNoOutputChosenText) return {composeJoin(settings), {}};
     return exportJoin(settings, path);
 }
 
 void refreshJoinPreview() {
     countFilledSlots();
-    host::writePicture(kPreview, renderJoinPreview());
+    host::writePicture(ui::kJoinPreview, renderJoinPreview());
 }
 
 void clearJoinSlots() {
     // The paths go first, so that the refreshes the label writes raise never
     // bring a cleared picture back.
     for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4}) path->reset();
-    for (int slot = 0; slot < 4; ++slot) host::writeText(kSlotLabels[slot], kSlotDefaults[slot]);
-    for (const char* picture : kSlotPictures) host::writePicture(picture, {});
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
+    for (ui::ControlName picture : ui::kSlotPictures) host::writePicture(picture, {});
 }
 
-void chooseJoinOutput() { chooseOutputInto(kOutputBox, kJoinOutputPrefix); }
+void chooseJoinOutput() { chooseOutputInto(ui::kJoinOutputBox, kJoinOutputPrefix); }
 
-void saveJoinPicture() { savePictureWith(kOutputBox, kPreview, exportJoinPicture); }
+void saveJoinPicture() { savePictureWith(ui::kJoinOutputBox, ui::kJoinPreview, exportJoinPicture); }
 
 }  // namespace pixmora

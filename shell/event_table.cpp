@@ -2,12 +2,12 @@
 // not attached here runs nothing. A handler is a plain function: void() for
 // "created", "text changed" and "clicked", void(int direction) for a spinner.
 //
-// To attach a handler, add one line in the block of its tab, for example
-//   host::attachTextChanged("地框1", refreshJoinPreview);
-//   host::attachClicked("保存", saveJoinPicture);
-// Events of the join tab: text changed of 地框1 to 地框4; clicked of 清空,
-// 重新生成, 保存位, 保存. Of the split tab: text changed of 地框5; clicked of
-// 清空1, 重新生成1, 保存位1, 保存1.
+// To attach a handler, add one line in the block of its tab, naming the
+// control by its constant in ui/main_window_controls.h, for example
+//   host::attachClicked(ui::kJoinSave, saveJoinPicture);
+// Events of the join tab: text changed of the four slot labels; clicked of
+// clear, regenerate, choose output and save. Of the split tab: text changed of
+// the source's label; clicked of the same four buttons of that tab.
 #include "shell/event_table.h"
 
 #include "host/control_events.h"
@@ -15,6 +15,7 @@
 #include "join/join_handlers.h"
 #include "shell/thickness_spinner.h"
 #include "split/split_handlers.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 
@@ -23,21 +24,21 @@ void attachMainWindowEvents() {
 
     // The window and the shared settings.
     host::attachCreated(onMainWindowCreated);
-    host::attachSpinnerPressed("调节器", stepDividerThickness);
+    host::attachSpinnerPressed(ui::kThicknessBox, stepDividerThickness);
 
     // Join tab.
-    for (const char* label : {"地框1", "地框2", "地框3", "地框4"}) host::attachTextChanged(label, refreshJoinPreview);
-    host::attachClicked("清空", clearJoinSlots);
-    host::attachClicked("重新生成", refreshJoinPreview);
-    host::attachClicked("保存位", chooseJoinOutput);
-    host::attachClicked("保存", saveJoinPicture);
+    for (ui::ControlName label : ui::kSlotLabels) host::attachTextChanged(label, refreshJoinPreview);
+    host::attachClicked(ui::kJoinClear, clearJoinSlots);
+    host::attachClicked(ui::kJoinRegenerate, refreshJoinPreview);
+    host::attachClicked(ui::kJoinChooseOutput, chooseJoinOutput);
+    host::attachClicked(ui::kJoinSave, saveJoinPicture);
 
     // Split tab.
-    host::attachTextChanged("地框5", showSplitPreview);
-    host::attachClicked("清空1", clearSplitSource);
-    host::attachClicked("重新生成1", showSplitPreview);
-    host::attachClicked("保存位1", chooseSplitOutput);
-    host::attachClicked("保存1", saveSplitPicture);
+    host::attachTextChanged(ui::kSplitSourceLabel, showSplitPreview);
+    host::attachClicked(ui::kSplitClear, clearSplitSource);
+    host::attachClicked(ui::kSplitRegenerate, showSplitPreview);
+    host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutput);
+    host::attachClicked(ui::kSplitSave, saveSplitPicture);
 }
 
 }  // namespace pixmora

@@ -4,12 +4,12 @@
 
 #include "host/control_text.h"
 #include "host/number_text.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 
 void stepDividerThickness(int direction) {
-    constexpr const char* kBox = "调节器";
-    const double value = host::textToNumber(host::readText(kBox));
+    const double value = host::textToNumber(host::readText(ui::kThicknessBox));
     double next;
     if (direction > 0) {
         next = value + 1;
@@ -17,7 +17,7 @@ void stepDividerThickness(int direction) {
         if (std::fabs(value) <= 0.0000001) return;
         next = value - 1;
     }
-    host::writeText(kBox, host::numberToText(next));
+    host::writeText(ui::kThicknessBox, host::numberToText(next));
 }
 
 }  // namespace pixmora

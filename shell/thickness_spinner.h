@@ -1,5 +1,5 @@
 #pragma once
-// The spinner of the divider thickness box 调节器.
+// The spinner of the divider thickness box (ui::kThicknessBox).
 namespace pixmora {
 
 // direction +1 (increase arrow): the box's number plus one. Otherwise: minus

@@ -9,21 +9,16 @@
 #include "export/save_messages.h"
 #include "state/app_globals.h"
 #include "split/split_composition.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
 
-constexpr const char* kSourceLabel = "地框5";
-constexpr const char* kSourceLabelDefault = "图片拖入";
-constexpr const char* kSourcePicture = "图片框5";
-constexpr const char* kPreview = "图片框存1";
-constexpr const char* kOutputBox = "保存框1";
-
 SplitSettings readSplitSettings() {
     SplitSettings settings;
     settings.sourcePath = splitSourcePath;
-    settings.rows = host::textToNumber(host::readText("横数量"));
-    settings.columns = host::textToNumber(host::readText("竖数量"));
+    settings.rows = host::textToNumber(host::readText(ui::kRowCountBox));
+    settings.columns = host::textToNumber(host::readText(ui::kColumnCountBox));
     readSharedSettings(settings);
     return settings;
 }
@@ -34,23 +29,23 @@ ByteArray renderSplitPreview() { return composeSplit(readSplitSettings()).bytes;
 
 ExportResult exportSplitPicture() {
     const SplitSettings settings = readSplitSettings();
-    const std::string path = host::readText(kOutputBox);
-    if (path == kNoSavePathYet) return {composeSplit(settings), {}};
+    const std::string path = host::readText(ui::kSplitOutputBox);
+    if (path == ui::kNoOutputChosenText) return {composeSplit(settings), {}};
     return exportSplit(settings, path);
 }
 
-void showSplitPreview() { host::writePicture(kPreview, renderSplitPreview()); }
+void showSplitPreview() { host::writePicture(ui::kSplitPreview, renderSplitPreview()); }
 
 void clearSplitSource() {
     // The path goes first, so that the preview the label write raises never
     // brings the cleared picture back.
     splitSourcePath.reset();
-    host::writeText(kSourceLabel, kSourceLabelDefault);
-    host::writePicture(kSourcePicture, {});
+    host::writeText(ui::kSplitSourceLabel, ui::kSplitSourceLabelDefault);
+    host::writePicture(ui::kSplitSourcePicture, {});
 }
 
-void chooseSplitOutput() { chooseOutputInto(kOutputBox, kSplitOutputPrefix); }
+void chooseSplitOutput() { chooseOutputInto(ui::kSplitOutputBox, kSplitOutputPrefix); }
 
-void saveSplitPicture() { savePictureWith(kOutputBox, kPreview, exportSplitPicture); }
+void saveSplitPicture() { savePictureWith(ui::kSplitOutputBox, ui::kSplitPreview, exportSplitPicture); }
 
 }  // namespace pixmora

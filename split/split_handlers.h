@@ -9,16 +9,18 @@ namespace pixmora {
 
 // The source with its cut lines, in the source's format; empty when there is none.
 ByteArray renderSplitPreview();
-// The same picture, also written to the path in 保存框1 when one was chosen.
+// The same picture, also written to the path in ui::kSplitOutputBox when one was
+// chosen.
 ExportResult exportSplitPicture();
 
-// 地框5 changed, and 重新生成1 clicked: show the preview.
+// ui::kSplitSourceLabel changed, and ui::kSplitRegenerate clicked: show the preview.
 void showSplitPreview();
-// 清空1 clicked: forget the source and show it empty.
+// ui::kSplitClear clicked: forget the source and show it empty.
 void clearSplitSource();
-// 保存位1 clicked: choose a folder and put a fresh output path into 保存框1.
+// ui::kSplitChooseOutput clicked: choose a folder and put a fresh output path
+// into ui::kSplitOutputBox.
 void chooseSplitOutput();
-// 保存1 clicked: draw, write the file, show it, and say what happened.
+// ui::kSplitSave clicked: draw, write the file, show it, and say what happened.
 void saveSplitPicture();
 
 }  // namespace pixmora

@@ -8,12 +8,12 @@
 
 namespace pixmora {
 
-void chooseOutputInto(const char* outputBox, std::string_view prefix) {
+void chooseOutputInto(std::string_view outputBox, std::string_view prefix) {
     const std::string folder = host::browseForFolder(host::mainWindowHandle());
     host::writeText(outputBox, chooseOutputPath(folder, prefix));
 }
 
-void savePictureWith(const char* outputBox, const char* previewBox, ExportResult (*exportPicture)()) {
+void savePictureWith(std::string_view outputBox, std::string_view previewBox, ExportResult (*exportPicture)()) {
     if (!isAcceptedSavePath(host::readText(outputBox))) {
         host::showMessage(kWrongSavePathMessage);
         return;

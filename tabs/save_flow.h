@@ -1,5 +1,5 @@
 #pragma once
-// What the two tabs' "选择保存位置" and "保存" buttons share.
+// What the two tabs' choose-output and save buttons share.
 #include <string_view>
 
 #include "export/picture_saving.h"
@@ -7,10 +7,10 @@
 namespace pixmora {
 
 // Asks for a folder and writes a fresh output path with the prefix into the box.
-void chooseOutputInto(const char* outputBox, std::string_view prefix);
+void chooseOutputInto(std::string_view outputBox, std::string_view prefix);
 
 // Refuses a path that was not chosen; otherwise composes and writes the file
 // (exportPicture), shows the picture in the preview box and says what happened.
-void savePictureWith(const char* outputBox, const char* previewBox, ExportResult (*exportPicture)());
+void savePictureWith(std::string_view outputBox, std::string_view previewBox, ExportResult (*exportPicture)());
 
 }  // namespace pixmora

@@ -1,13 +1,14 @@
 #include "tabs/shared_settings.h"
 
 #include "host/control_access.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 
 void readSharedSettings(CompositionSettings& settings) {
-    settings.thickness = host::textToNumber(host::readText("调节器"));
-    settings.colour = host::readColour("颜色选择");
-    settings.border = host::readTickState("生成边线") == 1;
+    settings.thickness = host::textToNumber(host::readText(ui::kThicknessBox));
+    settings.colour = host::readColour(ui::kColourPicker);
+    settings.border = host::readTickState(ui::kBorderToggle) == 1;
 }
 
 }  // namespace pixmora

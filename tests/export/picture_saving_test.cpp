@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
@@ -9,6 +10,7 @@
 #include "tests/support/composition_support.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -94,12 +96,13 @@ TEST(SaveMessages, TextsAndTheSavePathRule) {
     EXPECT_EQ(savedMessage("C:\\x\\拼接图_abc123.JPG"), "文件已保存到C:\\x\\拼接图_abc123.JPG");
     EXPECT_EQ(saveFailedMessage("D:\\a.JPG", "原因"), "保存失败：D:\\a.JPG\n原因");
     struct Case {
-        const char* path;
+        std::string path;
         bool accepted;
     };
-    for (const Case& c : {Case{"请选择保存位置", false}, Case{"\\拼接图_abc123.JPG", false},
+    const std::string unchosen(ui::kNoOutputChosenText);
+    for (const Case& c : {Case{unchosen, false}, Case{"\\拼接图_abc123.JPG", false},
                           Case{"C:\\x\\拼接图_abc123.JPG", true}, Case{"D:\\\\分割图_abc123.JPG", true},
-                          Case{"请选择保存位置 ", true}, Case{"", false}})
+                          Case{unchosen + " ", true}, Case{"", false}})
         EXPECT_EQ(isAcceptedSavePath(c.path), c.accepted) << c.path;
 }
 

@@ -1,11 +1,16 @@
 // Host services that need no window of the program: picture placement, the
-// choice of the window under the mouse, random numbers, and the hooks that
-// replace message boxes and the folder dialog.
+// choice of the window under the mouse, random numbers, the hooks that
+// replace message boxes and the folder dialog, and the control registry's
+// lookup by name.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "host/control_registry.h"
+#include "host/control_text.h"
 #include "host/folder_dialog.h"
 #include "host/message_box.h"
 #include "host/picture_fit.h"
@@ -76,6 +81,53 @@ TEST(FolderDialogHook, ReplacesTheDialogAndGetsItsOwnerAndTitle) {
     EXPECT_EQ(browseForFolder(owner, "选择"), "");
     setFolderDialogHook({});
     EXPECT_EQ(titles, (std::vector<std::string>{"浏览文件夹", "选择"}));
+}
+
+TEST(ControlRegistry, ALookupByANameNoControlHasIsReportedOnceAndFindsNothing) {
+    std::vector<std::string> reported;
+    auto previous = setUnknownControlNameHandler([&](std::string_view name) { reported.emplace_back(name); });
+    clearControlRegistry();
+    // Before any control is registered, every name is unknown.
+    EXPECT_EQ(findControl("甲"), nullptr);
+    EXPECT_EQ(reported, std::vector<std::string>{"甲"});
+
+    const auto first = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x10));
+    const auto second = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x20));
+    ControlDescription description;
+    description.name = "甲";
+    registerControl(first, description);
+    description.name = "甲乙";
+    registerControl(second, description);
+    struct Case {
+        std::string name;
+        HWND found;  // nullptr: unknown, reported
+    };
+    const Case cases[] = {
+        {"甲", first}, {"甲乙", second}, {"乙", nullptr}, {"甲 ", nullptr}, {"甲乙丙", nullptr}, {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reported.clear();
+        EXPECT_EQ(controlHandle(c.name), c.found);
+        EXPECT_EQ(reported, c.found ? std::vector<std::string>{} : std::vector<std::string>{c.name});
+    }
+    // Looking up by handle knows nothing of names: never reported.
+    reported.clear();
+    EXPECT_EQ(findControl(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x30))), nullptr);
+    EXPECT_TRUE(reported.empty());
+
+    // After the window is gone, its names are unknown again.
+    clearControlRegistry();
+    reported.clear();
+    EXPECT_EQ(readText("甲"), "");
+    EXPECT_EQ(reported, std::vector<std::string>{"甲"});
+
+    // Setting a handler gives back the one it replaces.
+    auto mine = setUnknownControlNameHandler(std::move(previous));
+    ASSERT_TRUE(mine);
+    reported.clear();
+    mine("丁");
+    EXPECT_EQ(reported, std::vector<std::string>{"丁"});
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/control_events.h"
@@ -23,6 +25,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -30,7 +33,7 @@ namespace {
 std::vector<std::string> labelTextsSeen;
 std::vector<std::string> pathsSeen;
 void recordSlot2() {
-    labelTextsSeen.push_back(host::readText("地框2"));
+    labelTextsSeen.push_back(host::readText(ui::kSlotLabels[1]));
     pathsSeen.push_back(slotPath2.value_or(""));
 }
 
@@ -40,21 +43,21 @@ protected:
         window = testing::mainWindow();
         ASSERT_NE(window, nullptr);
         host::selectPage(kJoinPage);
-        for (int slot = 1; slot <= 4; ++slot) {
-            host::writeText("地框" + std::to_string(slot), "图片" + std::to_string(slot));
-            host::writePicture("图片框" + std::to_string(slot), {});
+        for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
+            host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
+            host::writePicture(ui::kSlotPictures[slot], {});
         }
-        host::writeText("地框5", "图片拖入");
-        host::writePicture("图片框5", {});
+        host::writeText(ui::kSplitSourceLabel, ui::kSplitSourceLabelDefault);
+        host::writePicture(ui::kSplitSourcePicture, {});
         for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4, &splitSourcePath}) path->reset();
         testing::pumpMessages();
         labelTextsSeen.clear();
         pathsSeen.clear();
     }
-    void TearDown() override { host::attachTextChanged("地框2", nullptr); }
+    void TearDown() override { host::attachTextChanged(ui::kSlotLabels[1], nullptr); }
 
     // Puts the pointer over the control and drops the files on the window.
-    void dropOn(const char* control, const std::vector<std::string>& paths) {
+    void dropOn(std::string_view control, const std::vector<std::string>& paths) {
         ASSERT_TRUE(testing::movePointer(testing::controlCentreOnScreen(control)));
         std::vector<std::wstring> names;
         for (const auto& path : paths) names.push_back(toWideText(path));
@@ -81,44 +84,44 @@ TEST_F(DropRoutingTest, TheWindowIsRegisteredWithTheDropTargetWhenCreated) {
 }
 
 TEST_F(DropRoutingTest, PointerPlacementIsReportedBack) {
-    const POINT centre = testing::controlCentreOnScreen("图片框3");
+    const POINT centre = testing::controlCentreOnScreen(ui::kSlotPictures[2]);
     ASSERT_TRUE(testing::movePointer(centre));
-    EXPECT_EQ(host::windowUnderMouse(), host::controlHandle("图片框3"));
-    ASSERT_TRUE(testing::movePointer(testing::controlCentreOnScreen("地框3")));
-    EXPECT_NE(host::windowUnderMouse(), host::controlHandle("图片框3"));
+    EXPECT_EQ(host::windowUnderMouse(), host::controlHandle(ui::kSlotPictures[2]));
+    ASSERT_TRUE(testing::movePointer(testing::controlCentreOnScreen(ui::kSlotLabels[2])));
+    EXPECT_NE(host::windowUnderMouse(), host::controlHandle(ui::kSlotPictures[2]));
 }
 
 TEST_F(DropRoutingTest, ADropOnAPictureBoxFillsItsSlot) {
     const std::string path = picture("a.b.png", 40, 30, 0xFF00FF00);
-    dropOn("图片框3", {path});
+    dropOn(ui::kSlotPictures[2], {path});
     EXPECT_EQ(slotPath3.value_or(""), path);
-    EXPECT_EQ(host::readText("地框3"), "a.b");
-    const auto drawn = host::pictureDrawnRectangle("图片框3");
+    EXPECT_EQ(host::readText(ui::kSlotLabels[2]), "a.b");
+    const auto drawn = host::pictureDrawnRectangle(ui::kSlotPictures[2]);
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(drawn->width, 40);
     EXPECT_EQ(drawn->height, 30);
     // Nothing else changed.
     EXPECT_FALSE(slotPath1 || slotPath2 || slotPath4 || splitSourcePath);
-    EXPECT_EQ(host::readText("地框1"), "图片1");
+    EXPECT_EQ(host::readText(ui::kSlotLabels[0]), ui::kSlotLabelDefaults[0]);
 }
 
 TEST_F(DropRoutingTest, ANameWithoutExtensionIsShownWhole) {
     const std::string path = picture("noextension", 10, 10, 0xFF0000FF);
-    dropOn("图片框1", {path});
-    EXPECT_EQ(host::readText("地框1"), "noextension");
-    EXPECT_TRUE(host::pictureDrawnRectangle("图片框1").has_value());
+    dropOn(ui::kSlotPictures[0], {path});
+    EXPECT_EQ(host::readText(ui::kSlotLabels[0]), "noextension");
+    EXPECT_TRUE(host::pictureDrawnRectangle(ui::kSlotPictures[0]).has_value());
 }
 
 TEST_F(DropRoutingTest, SeveralFilesInOneDropEndWithTheLastAndRaiseTheHandlerForEach) {
-    host::attachTextChanged("地框2", recordSlot2);
+    host::attachTextChanged(ui::kSlotLabels[1], recordSlot2);
     const std::string first = picture("first.png", 10, 10, 0xFFFF0000);
     const std::string second = picture("second.png", 20, 10, 0xFF00FF00);
     const std::string third = picture("third.png", 30, 10, 0xFF0000FF);
-    dropOn("图片框2", {first, second, third});
+    dropOn(ui::kSlotPictures[1], {first, second, third});
     EXPECT_EQ(slotPath2.value_or(""), third);
-    EXPECT_EQ(host::readText("地框2"), "third");
-    ASSERT_TRUE(host::pictureDrawnRectangle("图片框2").has_value());
-    EXPECT_EQ(host::pictureDrawnRectangle("图片框2")->width, 30);
+    EXPECT_EQ(host::readText(ui::kSlotLabels[1]), "third");
+    ASSERT_TRUE(host::pictureDrawnRectangle(ui::kSlotPictures[1]).has_value());
+    EXPECT_EQ(host::pictureDrawnRectangle(ui::kSlotPictures[1])->width, 30);
     // The handler ran once per file, with the path already stored.
     EXPECT_EQ(labelTextsSeen, (std::vector<std::string>{"first", "second", "third"}));
     EXPECT_EQ(pathsSeen, (std::vector<std::string>{first, second, third}));
@@ -128,18 +131,19 @@ TEST_F(DropRoutingTest, OnTheSplitTabTheFirstSlotsPlaceBelongsToSlotFive) {
     host::selectPage(kSplitPage);
     testing::pumpMessages();
     const std::string path = picture("split.png", 50, 40, 0xFF808080);
-    dropOn("图片框1", {path});  // the place of 图片框1, where 图片框5 lies
+    dropOn(ui::kSlotPictures[0], {path});  // the place of slot 1's box, where the source box lies
     EXPECT_FALSE(slotPath1.has_value());
-    EXPECT_EQ(host::readText("地框1"), "图片1");
+    EXPECT_EQ(host::readText(ui::kSlotLabels[0]), ui::kSlotLabelDefaults[0]);
     EXPECT_EQ(splitSourcePath.value_or(""), path);
-    EXPECT_EQ(host::readText("地框5"), "split");
-    EXPECT_TRUE(host::pictureDrawnRectangle("图片框5").has_value());
-    EXPECT_FALSE(host::pictureDrawnRectangle("图片框1").has_value());
+    EXPECT_EQ(host::readText(ui::kSplitSourceLabel), "split");
+    EXPECT_TRUE(host::pictureDrawnRectangle(ui::kSplitSourcePicture).has_value());
+    EXPECT_FALSE(host::pictureDrawnRectangle(ui::kSlotPictures[0]).has_value());
 }
 
 TEST_F(DropRoutingTest, DropsOutsideThePictureBoxesChangeNothing) {
     const std::string path = picture("nowhere.png", 10, 10, 0xFF000000);
-    for (const char* place : {"地框1", "清空", "保存位", "透明标签5", "颜色选择"}) {
+    for (ui::ControlName place : {ui::kSlotLabels[0], ui::kJoinClear, ui::kJoinChooseOutput, ui::kJoinHint,
+                                  ui::kColourPicker}) {
         SCOPED_TRACE(place);
         dropOn(place, {path});
     }
@@ -151,35 +155,36 @@ TEST_F(DropRoutingTest, DropsOutsideThePictureBoxesChangeNothing) {
     ASSERT_TRUE(testing::movePointer(background));
     testing::dropFiles(window, {toWideText(path)});
     EXPECT_FALSE(slotPath1 || slotPath2 || slotPath3 || slotPath4 || splitSourcePath);
-    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(host::readText("地框" + std::to_string(slot)), "图片" + std::to_string(slot));
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        EXPECT_EQ(host::readText(ui::kSlotLabels[slot]), ui::kSlotLabelDefaults[slot]);
 }
 
 TEST_F(DropRoutingTest, AFileThatIsNoPictureIsStoredAndNamedButShowsNothing) {
     const std::string path = folder.file("notes.txt");
     testing::writeWholeFile(testing::textPath(path), ByteArray{'h', 'e', 'l', 'l', 'o'});
-    dropOn("图片框4", {path});
+    dropOn(ui::kSlotPictures[3], {path});
     EXPECT_EQ(slotPath4.value_or(""), path);
-    EXPECT_EQ(host::readText("地框4"), "notes");
-    EXPECT_FALSE(host::pictureDrawnRectangle("图片框4").has_value());
+    EXPECT_EQ(host::readText(ui::kSlotLabels[3]), "notes");
+    EXPECT_FALSE(host::pictureDrawnRectangle(ui::kSlotPictures[3]).has_value());
 }
 
 TEST_F(DropRoutingTest, AMissingFileIsStoredAndNamedButShowsNothing) {
     const std::string path = folder.file("gone.png");
-    dropOn("图片框4", {path});
+    dropOn(ui::kSlotPictures[3], {path});
     EXPECT_EQ(slotPath4.value_or(""), path);
-    EXPECT_EQ(host::readText("地框4"), "gone");
-    EXPECT_FALSE(host::pictureDrawnRectangle("图片框4").has_value());
+    EXPECT_EQ(host::readText(ui::kSlotLabels[3]), "gone");
+    EXPECT_FALSE(host::pictureDrawnRectangle(ui::kSlotPictures[3]).has_value());
 }
 
 TEST_F(DropRoutingTest, NamesOutsideTheSystemCodePageOpen) {
     for (const char* name : {"风景照.png", "ภาพถ่าย.png", "emoji🙂.png"}) {
         SCOPED_TRACE(name);
         const std::string path = picture(name, 12, 8, 0xFF00FFFF);
-        dropOn("图片框2", {path});
+        dropOn(ui::kSlotPictures[1], {path});
         EXPECT_EQ(slotPath2.value_or(""), path);
-        EXPECT_EQ(host::readText("地框2"), std::string(name).substr(0, std::string(name).size() - 4));
-        ASSERT_TRUE(host::pictureDrawnRectangle("图片框2").has_value());
-        EXPECT_EQ(host::pictureDrawnRectangle("图片框2")->width, 12);
+        EXPECT_EQ(host::readText(ui::kSlotLabels[1]), std::string(name).substr(0, std::string(name).size() - 4));
+        ASSERT_TRUE(host::pictureDrawnRectangle(ui::kSlotPictures[1]).has_value());
+        EXPECT_EQ(host::pictureDrawnRectangle(ui::kSlotPictures[1])->width, 12);
     }
 }
 
@@ -188,9 +193,9 @@ TEST_F(DropRoutingTest, AnOverlongNameIsRefusedNotCut) {
     const std::string real = picture("x.png", 10, 10, 0xFFFFFFFF);
     std::string overlong = real;
     overlong.resize(1024 + 20, 'y');
-    dropOn("图片框3", {overlong});
+    dropOn(ui::kSlotPictures[2], {overlong});
     EXPECT_FALSE(slotPath3.has_value());
-    EXPECT_EQ(host::readText("地框3"), "图片3");
+    EXPECT_EQ(host::readText(ui::kSlotLabels[2]), ui::kSlotLabelDefaults[2]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The join tab used through the real window: drops, buttons, settings and saves.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 
 #include "host/control_access.h"
@@ -9,6 +10,7 @@
 #include "state/app_globals.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -20,71 +22,72 @@ class JoinTab : public testing::WindowFlowTest {
 protected:
     // Three pictures in slots 1 to 3, each 40 x 30 in its own colour.
     void dropThree() {
-        dropOn("图片框1", {picture("red.png", 40, 30, 0xFFFF0000)});
-        dropOn("图片框2", {picture("green.png", 40, 30, 0xFF00FF00)});
-        dropOn("图片框3", {picture("blue.png", 40, 30, 0xFF0000FF)});
+        dropOn(ui::kSlotPictures[0], {picture("red.png", 40, 30, 0xFFFF0000)});
+        dropOn(ui::kSlotPictures[1], {picture("green.png", 40, 30, 0xFF00FF00)});
+        dropOn(ui::kSlotPictures[2], {picture("blue.png", 40, 30, 0xFF0000FF)});
     }
     std::string chooseOutput(const std::string& chosenFolder) {
         chooseFolder(chosenFolder);
-        click("保存位");
-        return host::readText("保存框");
+        click(ui::kJoinChooseOutput);
+        return host::readText(ui::kJoinOutputBox);
     }
 };
 
 TEST_F(JoinTab, DropsCountTheFilledSlotsAndShowThePreview) {
     EXPECT_EQ(joinCount, 0);
-    EXPECT_FALSE(shown("图片框存"));
+    EXPECT_FALSE(shown(ui::kJoinPreview));
     dropThree();
     EXPECT_EQ(joinCount, 3);
-    ASSERT_TRUE(shown("图片框存"));
+    ASSERT_TRUE(shown(ui::kJoinPreview));
     // Three 40 x 30 cells side by side, shown at natural size.
-    EXPECT_EQ(shown("图片框存")->width, 120);
-    EXPECT_EQ(shown("图片框存")->height, 30);
-    EXPECT_TRUE(shown("图片框2"));
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 120);
+    EXPECT_EQ(shown(ui::kJoinPreview)->height, 30);
+    EXPECT_TRUE(shown(ui::kSlotPictures[1]));
 }
 
 TEST_F(JoinTab, APictureNamedLikeTheDefaultLabelDoesNotCount) {
-    dropOn("图片框1", {picture("first.png", 40, 30, 0xFFFF0000)});
-    dropOn("图片框2", {picture("图片2.png", 80, 60, 0xFF00FF00)});
-    EXPECT_EQ(host::readText("地框2"), "图片2");
+    dropOn(ui::kSlotPictures[0], {picture("first.png", 40, 30, 0xFFFF0000)});
+    const std::string defaultNamed = std::string(ui::kSlotLabelDefaults[1]) + ".png";
+    dropOn(ui::kSlotPictures[1], {picture(defaultNamed, 80, 60, 0xFF00FF00)});
+    EXPECT_EQ(host::readText(ui::kSlotLabels[1]), ui::kSlotLabelDefaults[1]);
     EXPECT_EQ(joinCount, 1);
     // It still sets the cell size: one 80 x 60 cell.
-    EXPECT_EQ(shown("图片框存")->width, 80);
-    dropOn("图片框3", {folder.file("图片2.png")});
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 80);
+    dropOn(ui::kSlotPictures[2], {folder.file(defaultNamed)});
     EXPECT_EQ(joinCount, 2);
 }
 
 TEST_F(JoinTab, SlotTwoAloneGivesNoPreview) {
-    dropOn("图片框2", {picture("only.png", 40, 30, 0xFF00FF00)});
+    dropOn(ui::kSlotPictures[1], {picture("only.png", 40, 30, 0xFF00FF00)});
     EXPECT_EQ(joinCount, 1);
-    EXPECT_FALSE(shown("图片框存"));
+    EXPECT_FALSE(shown(ui::kJoinPreview));
 }
 
 TEST_F(JoinTab, ClearEmptiesTheSlotsAndForgetsTheirPictures) {
     dropThree();
-    dropOn("图片框4", {picture("big.png", 100, 80, 0xFF000000)});
-    click("清空");
-    for (int slot = 1; slot <= 4; ++slot) {
-        EXPECT_EQ(host::readText("地框" + std::to_string(slot)), "图片" + std::to_string(slot));
-        EXPECT_FALSE(shown(("图片框" + std::to_string(slot)).c_str()));
+    dropOn(ui::kSlotPictures[3], {picture("big.png", 100, 80, 0xFF000000)});
+    click(ui::kJoinClear);
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
+        EXPECT_EQ(host::readText(ui::kSlotLabels[slot]), ui::kSlotLabelDefaults[slot]);
+        EXPECT_FALSE(shown(ui::kSlotPictures[slot]));
     }
     EXPECT_EQ(joinCount, 0);
-    EXPECT_FALSE(shown("图片框存"));
+    EXPECT_FALSE(shown(ui::kJoinPreview));
     EXPECT_FALSE(slotPath1 || slotPath2 || slotPath3 || slotPath4);
     // A new picture alone is not stretched to the forgotten 100 x 80 one.
-    dropOn("图片框1", {picture("again.png", 40, 30, 0xFFFF0000)});
-    EXPECT_EQ(shown("图片框存")->width, 40);
-    EXPECT_EQ(shown("图片框存")->height, 30);
+    dropOn(ui::kSlotPictures[0], {picture("again.png", 40, 30, 0xFFFF0000)});
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 40);
+    EXPECT_EQ(shown(ui::kJoinPreview)->height, 30);
 }
 
 TEST_F(JoinTab, SettingsTakeEffectOnRegenerateOnly) {
     dropThree();
-    host::writeTickState("竖拼", true);
-    host::writeTickState("横拼", false);
-    EXPECT_EQ(shown("图片框存")->width, 120);
-    click("重新生成");
-    EXPECT_EQ(shown("图片框存")->width, 40);
-    EXPECT_EQ(shown("图片框存")->height, 90);
+    host::writeTickState(ui::kStacked, true);
+    host::writeTickState(ui::kSideBySide, false);
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 120);
+    click(ui::kJoinRegenerate);
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 40);
+    EXPECT_EQ(shown(ui::kJoinPreview)->height, 90);
 }
 
 TEST_F(JoinTab, OutputPathsFromTheChosenFolder) {
@@ -100,24 +103,24 @@ TEST_F(JoinTab, OutputPathsFromTheChosenFolder) {
 
 TEST_F(JoinTab, SaveRefusesAPathThatWasNotChosen) {
     dropThree();
-    const auto before = shown("图片框存");
-    click("保存");
+    const auto before = shown(ui::kJoinPreview);
+    click(ui::kJoinSave);
     chooseOutput("");  // cancelled: the path begins with "\"
-    EXPECT_EQ(host::readText("保存框").substr(0, std::string("\\拼接图_").size()), "\\拼接图_");
-    click("保存");
+    EXPECT_EQ(host::readText(ui::kJoinOutputBox).substr(0, std::string("\\拼接图_").size()), "\\拼接图_");
+    click(ui::kJoinSave);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "请选择正确的保存路径");
     EXPECT_EQ(messages[1], "请选择正确的保存路径");
     EXPECT_EQ(messageTitles[0], "提示");
-    EXPECT_EQ(shown("图片框存")->width, before->width);
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, before->width);
 }
 
 TEST_F(JoinTab, SaveWritesTheFileShowsItAndConfirms) {
     dropThree();
     const std::string path = chooseOutput(testing::pathText(folder.path()));
     // Stacked without regenerating: the save composes with the new setting.
-    host::writeTickState("竖拼", true);
-    click("保存");
+    host::writeTickState(ui::kStacked, true);
+    click(ui::kJoinSave);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "文件已保存到" + path);
     const auto saved = decodePictureFile(textPath(path));
@@ -127,10 +130,10 @@ TEST_F(JoinTab, SaveWritesTheFileShowsItAndConfirms) {
     EXPECT_EQ(saved.picture.height, 90);
     EXPECT_EQ(saved.picture.at(20, 10), 0xFFFF0000u);
     EXPECT_EQ(saved.picture.at(20, 75), 0xFF0000FFu);
-    EXPECT_EQ(shown("图片框存")->height, 90);
+    EXPECT_EQ(shown(ui::kJoinPreview)->height, 90);
     // A second save without a new choice replaces the file.
-    host::writeTickState("竖拼", false);
-    click("保存");
+    host::writeTickState(ui::kStacked, false);
+    click(ui::kJoinSave);
     EXPECT_EQ(decodePictureFile(textPath(path)).picture.width, 120);
     EXPECT_EQ(messages.size(), 2u);
 }
@@ -146,8 +149,8 @@ TEST_F(JoinTab, FailedSavesAreReportedAndNeverConfirmed) {
     const Case cases[] = {
         {"slot 1 not a picture",
          [&] {
-             dropOn("图片框1", {notPicture});
-             dropOn("图片框2", {picture("g.png", 10, 10, 0xFF00FF00)});
+             dropOn(ui::kSlotPictures[0], {notPicture});
+             dropOn(ui::kSlotPictures[1], {picture("g.png", 10, 10, 0xFF00FF00)});
              return chooseOutput(out);
          }},
         {"folder removed",
@@ -172,7 +175,7 @@ TEST_F(JoinTab, FailedSavesAreReportedAndNeverConfirmed) {
         const std::string path = c.prepare();
         const bool existed = std::filesystem::exists(textPath(path));
         const ByteArray before = existed ? testing::readWholeFile(textPath(path)) : ByteArray();
-        click("保存");
+        click(ui::kJoinSave);
         ASSERT_EQ(messages.size(), 1u) << c.what;
         EXPECT_EQ(messages[0].rfind("保存失败：" + path + "\n", 0), 0u) << c.what << ": " << messages[0];
         EXPECT_GT(messages[0].size(), std::string("保存失败：\n").size() + path.size()) << c.what;

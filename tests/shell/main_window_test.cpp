@@ -5,8 +5,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/colour_picker.h"
@@ -22,6 +26,7 @@
 #include "shell/main_window_layout.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/test_pictures.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -88,7 +93,10 @@ struct ControlCase {
     int page;  // -1 on both pages
 };
 
-// Every control: its class, place, size, initial text and page.
+// Every control: its class, place, size, initial text and page. Names and
+// texts are written out here rather than taken from ui/main_window_controls.h:
+// this table is what the window must look like, so a misspelt constant (which
+// the layout, the handlers and the other tests would all share) fails here.
 const ControlCase kControls[] = {
     {"选择夹1", "SysTabControl32", 0, 0, 824, 712, "", -1},
     {"透明标签1", "Static", 832, 16, 100, 32, "分割线大小", -1},
@@ -152,7 +160,7 @@ TEST_F(MainWindowTest, EveryControlHasItsClassPlaceSizeTextAndPage) {
 }
 
 TEST_F(MainWindowTest, TabControlHasTheTwoPagesAndShowsTheJoinPageFirst) {
-    HWND tabs = host::controlHandle("选择夹1");
+    HWND tabs = host::controlHandle(ui::kTabs);
     ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
     for (int i = 0; i < 2; ++i) {
         wchar_t caption[32] = {};
@@ -169,55 +177,59 @@ TEST_F(MainWindowTest, TabControlHasTheTwoPagesAndShowsTheJoinPageFirst) {
 }
 
 TEST_F(MainWindowTest, ChoosingTheOtherTabShowsOnlyThatPagesControls) {
-    HWND tabs = host::controlHandle("选择夹1");
+    HWND tabs = host::controlHandle(ui::kTabs);
     // As the user's click does: the selection changes, then the control tells its parent.
     SendMessageW(tabs, TCM_SETCURSEL, 1, 0);
     NMHDR notice{tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageW(window, WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
-    EXPECT_TRUE(IsWindowVisible(host::controlHandle("图片框5")));
-    EXPECT_FALSE(IsWindowVisible(host::controlHandle("图片框1")));
-    EXPECT_TRUE(IsWindowVisible(host::controlHandle("调节器")));
+    EXPECT_TRUE(IsWindowVisible(host::controlHandle(ui::kSplitSourcePicture)));
+    EXPECT_FALSE(IsWindowVisible(host::controlHandle(ui::kSlotPictures[0])));
+    EXPECT_TRUE(IsWindowVisible(host::controlHandle(ui::kThicknessBox)));
     EXPECT_EQ(host::currentPage(), kSplitPage);
     SendMessageW(tabs, TCM_SETCURSEL, 0, 0);
     SendMessageW(window, WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
-    EXPECT_FALSE(IsWindowVisible(host::controlHandle("图片框5")));
-    EXPECT_TRUE(IsWindowVisible(host::controlHandle("图片框1")));
+    EXPECT_FALSE(IsWindowVisible(host::controlHandle(ui::kSplitSourcePicture)));
+    EXPECT_TRUE(IsWindowVisible(host::controlHandle(ui::kSlotPictures[0])));
 }
 
 TEST_F(MainWindowTest, InitialSettingsOfTheSharedAndJoinControls) {
-    EXPECT_EQ(host::readTickState("横拼"), 1);
-    EXPECT_EQ(host::readTickState("竖拼"), 0);
-    EXPECT_EQ(host::readTickState("生成边线"), 1);
-    EXPECT_EQ(host::readColour("颜色选择"), RGB(255, 255, 255));
+    EXPECT_EQ(host::readTickState(ui::kSideBySide), 1);
+    EXPECT_EQ(host::readTickState(ui::kStacked), 0);
+    EXPECT_EQ(host::readTickState(ui::kBorderToggle), 1);
+    EXPECT_EQ(host::readColour(ui::kColourPicker), RGB(255, 255, 255));
     // Slot labels and output boxes: disabled, so neither typed into nor focused.
-    for (const char* name : {"地框1", "地框2", "地框3", "地框4", "地框5", "保存框", "保存框1"}) {
+    for (ui::ControlName name : {ui::kSlotLabels[0], ui::kSlotLabels[1], ui::kSlotLabels[2], ui::kSlotLabels[3],
+                                 ui::kSplitSourceLabel, ui::kJoinOutputBox, ui::kSplitOutputBox}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(IsWindowEnabled(host::controlHandle(name)));
         EXPECT_FALSE(style(name) & WS_TABSTOP);
     }
-    for (const char* name : {"地框1", "地框5"}) {
+    for (ui::ControlName name : {ui::kSlotLabels[0], ui::kSplitSourceLabel}) {
         EXPECT_TRUE(style(name) & ES_MULTILINE);
         EXPECT_TRUE(style(name) & ES_READONLY);
     }
-    EXPECT_FALSE(style("保存框") & ES_MULTILINE);
-    EXPECT_EQ(SendMessageW(host::controlHandle("横数量"), EM_GETLIMITTEXT, 0, 0), 2);
-    EXPECT_EQ(SendMessageW(host::controlHandle("竖数量"), EM_GETLIMITTEXT, 0, 0), 2);
+    EXPECT_FALSE(style(ui::kJoinOutputBox) & ES_MULTILINE);
+    EXPECT_EQ(SendMessageW(host::controlHandle(ui::kRowCountBox), EM_GETLIMITTEXT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(host::controlHandle(ui::kColumnCountBox), EM_GETLIMITTEXT, 0, 0), 2);
 }
 
 TEST_F(MainWindowTest, TabStopsAreTheInputControlsOnly) {
-    for (const char* name : {"调节器", "颜色选择", "生成边线", "清空", "重新生成", "保存", "横拼", "竖拼", "保存位",
-                             "横数量", "竖数量", "清空1", "重新生成1", "保存1", "保存位1"}) {
+    for (ui::ControlName name :
+         {ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle, ui::kJoinClear, ui::kJoinRegenerate, ui::kJoinSave,
+          ui::kSideBySide, ui::kStacked, ui::kJoinChooseOutput, ui::kRowCountBox, ui::kColumnCountBox, ui::kSplitClear,
+          ui::kSplitRegenerate, ui::kSplitSave, ui::kSplitChooseOutput}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(style(name) & WS_TABSTOP);
     }
-    for (const char* name : {"透明标签1", "透明标签5", "图片框1", "图片框存", "选择夹1"}) {
+    for (ui::ControlName name : {ui::kThicknessCaption, ui::kJoinHint, ui::kSlotPictures[0], ui::kJoinPreview, ui::kTabs}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(style(name) & WS_TABSTOP);
     }
 }
 
 TEST_F(MainWindowTest, NamedCaptionsUseTheBoldGb2312FontAndTheRestTheDefault) {
-    for (const char* name : {"透明标签1", "透明标签2", "透明标签3", "透明标签4", "横拼", "竖拼", "生成边线"}) {
+    for (ui::ControlName name : {ui::kThicknessCaption, ui::kRowCountCaption, ui::kColumnCountCaption, ui::kColourCaption,
+                                 ui::kSideBySide, ui::kStacked, ui::kBorderToggle}) {
         SCOPED_TRACE(name);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(host::controlHandle(name), WM_GETFONT, 0, 0));
         const LOGFONTW description = host::fontDescription(font);
@@ -225,7 +237,7 @@ TEST_F(MainWindowTest, NamedCaptionsUseTheBoldGb2312FontAndTheRestTheDefault) {
         EXPECT_EQ(description.lfWeight, FW_BOLD);
         EXPECT_EQ(description.lfCharSet, GB2312_CHARSET);
     }
-    for (const char* name : {"透明标签5", "透明标签6", "清空", "地框1", "调节器"}) {
+    for (ui::ControlName name : {ui::kJoinHint, ui::kSplitHint, ui::kJoinClear, ui::kSlotLabels[0], ui::kThicknessBox}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(host::controlHandle(name), WM_GETFONT, 0, 0)),
                   host::defaultControlFont());
@@ -233,26 +245,26 @@ TEST_F(MainWindowTest, NamedCaptionsUseTheBoldGb2312FontAndTheRestTheDefault) {
 }
 
 TEST_F(MainWindowTest, RadioButtonsFormOneGroup) {
-    HWND across = host::controlHandle("横拼");
-    HWND stacked = host::controlHandle("竖拼");
+    HWND across = host::controlHandle(ui::kSideBySide);
+    HWND stacked = host::controlHandle(ui::kStacked);
     SendMessageW(stacked, BM_CLICK, 0, 0);
-    EXPECT_EQ(host::readTickState("竖拼"), 1);
-    EXPECT_EQ(host::readTickState("横拼"), 0);
+    EXPECT_EQ(host::readTickState(ui::kStacked), 1);
+    EXPECT_EQ(host::readTickState(ui::kSideBySide), 0);
     SendMessageW(across, BM_CLICK, 0, 0);
-    EXPECT_EQ(host::readTickState("横拼"), 1);
-    EXPECT_EQ(host::readTickState("竖拼"), 0);
-    host::writeTickState("竖拼", true);
-    EXPECT_EQ(host::readTickState("横拼"), 0);
-    host::writeTickState("横拼", true);
-    EXPECT_EQ(host::readTickState("竖拼"), 0);
+    EXPECT_EQ(host::readTickState(ui::kSideBySide), 1);
+    EXPECT_EQ(host::readTickState(ui::kStacked), 0);
+    host::writeTickState(ui::kStacked, true);
+    EXPECT_EQ(host::readTickState(ui::kSideBySide), 0);
+    host::writeTickState(ui::kSideBySide, true);
+    EXPECT_EQ(host::readTickState(ui::kStacked), 0);
 }
 
 TEST_F(MainWindowTest, ToggleFlipsOnClickAndDrawsItsRedCaptionAtTheTop) {
-    HWND toggle = host::controlHandle("生成边线");
+    HWND toggle = host::controlHandle(ui::kBorderToggle);
     SendMessageW(toggle, BM_CLICK, 0, 0);
-    EXPECT_EQ(host::readTickState("生成边线"), 0);
+    EXPECT_EQ(host::readTickState(ui::kBorderToggle), 0);
     SendMessageW(toggle, BM_CLICK, 0, 0);
-    EXPECT_EQ(host::readTickState("生成边线"), 1);
+    EXPECT_EQ(host::readTickState(ui::kBorderToggle), 1);
 
     // Red caption pixels lie in the upper part of the button and on both
     // sides of its middle.
@@ -275,7 +287,7 @@ TEST_F(MainWindowTest, ToggleFlipsOnClickAndDrawsItsRedCaptionAtTheTop) {
 }
 
 TEST_F(MainWindowTest, ColourPickerOpensTheColourDialogOnClick) {
-    HWND picker = host::controlHandle("颜色选择");
+    HWND picker = host::controlHandle(ui::kColourPicker);
     std::vector<COLORREF> offered;
     host::setColourDialogHook([&](HWND owner, COLORREF current) -> std::optional<COLORREF> {
         EXPECT_EQ(owner, window);
@@ -284,10 +296,10 @@ TEST_F(MainWindowTest, ColourPickerOpensTheColourDialogOnClick) {
     });
     SendMessageW(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
     SendMessageW(picker, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-    EXPECT_EQ(host::readColour("颜色选择"), RGB(10, 20, 30));
+    EXPECT_EQ(host::readColour(ui::kColourPicker), RGB(10, 20, 30));
     // Cancelling keeps the colour.
     SendMessageW(picker, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-    EXPECT_EQ(host::readColour("颜色选择"), RGB(10, 20, 30));
+    EXPECT_EQ(host::readColour(ui::kColourPicker), RGB(10, 20, 30));
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0], RGB(255, 255, 255));
     EXPECT_EQ(offered[1], RGB(10, 20, 30));
@@ -297,36 +309,36 @@ TEST_F(MainWindowTest, ColourPickerOpensTheColourDialogOnClick) {
     EXPECT_EQ(GetPixel(dc, 40, 20), RGB(10, 20, 30));
     ReleaseDC(picker, dc);
     host::setColourDialogHook({});
-    host::writeColour("颜色选择", RGB(255, 255, 255));
+    host::writeColour(ui::kColourPicker, RGB(255, 255, 255));
 }
 
 int textChangedCalls = 0;
 std::string textSeenByHandler;
 void countTextChanged() {
     ++textChangedCalls;
-    textSeenByHandler = host::readText("地框2");
+    textSeenByHandler = host::readText(ui::kSlotLabels[1]);
 }
 
 TEST_F(MainWindowTest, WritingATextRaisesTheHandlerBeforeTheWriteReturns) {
     textChangedCalls = 0;
-    host::attachTextChanged("地框2", countTextChanged);
-    host::writeText("地框2", "第一张");
+    host::attachTextChanged(ui::kSlotLabels[1], countTextChanged);
+    host::writeText(ui::kSlotLabels[1], "第一张");
     EXPECT_EQ(textChangedCalls, 1);
     EXPECT_EQ(textSeenByHandler, "第一张");
     // An equal text raises it too.
-    host::writeText("地框2", "第一张");
+    host::writeText(ui::kSlotLabels[1], "第一张");
     EXPECT_EQ(textChangedCalls, 2);
     pumpMessages();
     EXPECT_EQ(textChangedCalls, 2);
-    host::writeText("地框2", "图片2");
-    host::attachTextChanged("地框2", nullptr);
-    host::writeText("地框2", "图片2");
+    host::writeText(ui::kSlotLabels[1], ui::kSlotLabelDefaults[1]);
+    host::attachTextChanged(ui::kSlotLabels[1], nullptr);
+    host::writeText(ui::kSlotLabels[1], ui::kSlotLabelDefaults[1]);
     EXPECT_EQ(textChangedCalls, 3);
-    EXPECT_EQ(host::readText("地框2"), "图片2");
+    EXPECT_EQ(host::readText(ui::kSlotLabels[1]), ui::kSlotLabelDefaults[1]);
 }
 
 void pressSpinner(int direction) {
-    HWND spinner = host::findControl("调节器")->companion;
+    HWND spinner = host::findControl(ui::kThicknessBox)->companion;
     RECT client;
     GetClientRect(spinner, &client);
     const int y = direction > 0 ? client.bottom / 4 : client.bottom * 3 / 4;
@@ -358,14 +370,14 @@ TEST_F(MainWindowTest, SpinnerStepsTheThicknessByOneAndStopsAtZero) {
     };
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(std::string(c.start));
-        host::writeText("调节器", c.start);
+        host::writeText(ui::kThicknessBox, c.start);
         for (int press : c.presses) pressSpinner(press);
-        EXPECT_EQ(host::readText("调节器"), c.expected);
+        EXPECT_EQ(host::readText(ui::kThicknessBox), c.expected);
     }
     // The spinner's own position never moves.
-    HWND spinner = host::findControl("调节器")->companion;
+    HWND spinner = host::findControl(ui::kThicknessBox)->companion;
     EXPECT_EQ(SendMessageW(spinner, UDM_GETPOS32, 0, 0), 50);
-    host::writeText("调节器", "1");
+    host::writeText(ui::kThicknessBox, ui::kThicknessDefault);
 }
 
 TEST_F(MainWindowTest, ThicknessBoxIsRewrittenAsAWholeNumberWhenItLosesFocus) {
@@ -373,25 +385,25 @@ TEST_F(MainWindowTest, ThicknessBoxIsRewrittenAsAWholeNumberWhenItLosesFocus) {
         {"0", ""}, {"007", "7"}, {"2147483648", "2147483647"}, {"99999999999999999999", "2147483647"},
         {"-2147483649", "-2147483648"}, {"-", ""}, {"12-3", "12"}, {"", ""}, {"-5", "-5"},
     };
-    HWND box = host::controlHandle("调节器");
-    HWND other = host::controlHandle("清空");
+    HWND box = host::controlHandle(ui::kThicknessBox);
+    HWND other = host::controlHandle(ui::kJoinClear);
     for (const auto& [typed, expected] : cases) {
         SCOPED_TRACE(typed);
         SetFocus(box);
         ASSERT_EQ(GetFocus(), box);
-        host::writeText("调节器", typed);
+        host::writeText(ui::kThicknessBox, typed);
         SetFocus(other);
         pumpMessages();
-        EXPECT_EQ(host::readText("调节器"), expected);
+        EXPECT_EQ(host::readText(ui::kThicknessBox), expected);
     }
     // The count boxes are not rewritten.
     host::selectPage(kSplitPage);
-    SetFocus(host::controlHandle("横数量"));
-    host::writeText("横数量", "07");
-    SetFocus(host::controlHandle("竖数量"));
-    EXPECT_EQ(host::readText("横数量"), "07");
-    host::writeText("横数量", "1");
-    host::writeText("调节器", "1");
+    SetFocus(host::controlHandle(ui::kRowCountBox));
+    host::writeText(ui::kRowCountBox, "07");
+    SetFocus(host::controlHandle(ui::kColumnCountBox));
+    EXPECT_EQ(host::readText(ui::kRowCountBox), "07");
+    host::writeText(ui::kRowCountBox, ui::kCountDefault);
+    host::writeText(ui::kThicknessBox, ui::kThicknessDefault);
 }
 
 void typeCharacters(HWND edit, std::wstring_view characters) {
@@ -400,7 +412,10 @@ void typeCharacters(HWND edit, std::wstring_view characters) {
 
 TEST_F(MainWindowTest, IntegerBoxesTakeDigitsAndMinusOnly) {
     host::selectPage(kSplitPage);
-    for (const char* name : {"横数量", "竖数量", "调节器"}) {
+    const std::pair<ui::ControlName, std::string_view> boxes[] = {
+        {ui::kRowCountBox, ui::kCountDefault}, {ui::kColumnCountBox, ui::kCountDefault},
+        {ui::kThicknessBox, ui::kThicknessDefault}};
+    for (const auto& [name, initial] : boxes) {
         SCOPED_TRACE(name);
         HWND box = host::controlHandle(name);
         host::writeText(name, "");
@@ -408,14 +423,14 @@ TEST_F(MainWindowTest, IntegerBoxesTakeDigitsAndMinusOnly) {
         EXPECT_EQ(host::readText(name), "-");
         typeCharacters(box, L"\b4");
         EXPECT_EQ(host::readText(name), "4");
-        host::writeText(name, "1");
+        host::writeText(name, initial);
     }
     // The count boxes hold at most two characters.
-    HWND across = host::controlHandle("横数量");
-    host::writeText("横数量", "");
+    HWND across = host::controlHandle(ui::kRowCountBox);
+    host::writeText(ui::kRowCountBox, "");
     typeCharacters(across, L"123");
-    EXPECT_EQ(host::readText("横数量"), "12");
-    host::writeText("横数量", "1");
+    EXPECT_EQ(host::readText(ui::kRowCountBox), "12");
+    host::writeText(ui::kRowCountBox, ui::kCountDefault);
 }
 
 void putOnClipboard(HWND owner, const std::wstring& text) {
@@ -430,19 +445,19 @@ void putOnClipboard(HWND owner, const std::wstring& text) {
 
 TEST_F(MainWindowTest, IntegerBoxesRefusePastedTextWithOtherCharacters) {
     host::selectPage(kSplitPage);
-    HWND box = host::controlHandle("竖数量");
+    HWND box = host::controlHandle(ui::kColumnCountBox);
     putOnClipboard(window, L"a1");
-    host::writeText("竖数量", "");
+    host::writeText(ui::kColumnCountBox, "");
     SendMessageW(box, WM_PASTE, 0, 0);
-    EXPECT_EQ(host::readText("竖数量"), "");
+    EXPECT_EQ(host::readText(ui::kColumnCountBox), "");
     putOnClipboard(window, L"-7");
     SendMessageW(box, WM_PASTE, 0, 0);
-    EXPECT_EQ(host::readText("竖数量"), "-7");
+    EXPECT_EQ(host::readText(ui::kColumnCountBox), "-7");
     putOnClipboard(window, L"345");
-    host::writeText("竖数量", "");
+    host::writeText(ui::kColumnCountBox, "");
     SendMessageW(box, WM_PASTE, 0, 0);
-    EXPECT_LE(host::readText("竖数量").size(), 2u);
-    host::writeText("竖数量", "1");
+    EXPECT_LE(host::readText(ui::kColumnCountBox).size(), 2u);
+    host::writeText(ui::kColumnCountBox, ui::kCountDefault);
 }
 
 // The colour the picture box shows at a point of its own.
@@ -463,14 +478,14 @@ TEST_F(MainWindowTest, PictureBoxShrinksALargePictureKeepingItsProportions) {
     constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00;
     const ByteArray large =
         testing::encodePicture(testing::quadrantPicture(2000, 1000, kRed, kGreen, kBlue, kYellow), kPngFormatText);
-    host::writePicture("图片框存", large);
-    const auto drawn = host::pictureDrawnRectangle("图片框存");
+    host::writePicture(ui::kJoinPreview, large);
+    const auto drawn = host::pictureDrawnRectangle(ui::kJoinPreview);
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(drawn->x, 0);
     EXPECT_EQ(drawn->y, 10);
     EXPECT_EQ(drawn->width, 728);
     EXPECT_EQ(drawn->height, 364);
-    HWND box = host::controlHandle("图片框存");
+    HWND box = host::controlHandle(ui::kJoinPreview);
     EXPECT_TRUE(closeTo(shownColour(box, 182, 100), kRed));
     EXPECT_TRUE(closeTo(shownColour(box, 546, 100), kGreen));
     EXPECT_TRUE(closeTo(shownColour(box, 182, 280), kBlue));
@@ -484,36 +499,118 @@ TEST_F(MainWindowTest, PictureBoxShrinksALargePictureKeepingItsProportions) {
     EXPECT_EQ(shownColour(box, 364, 5), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(shownColour(box, 364, 378), GetSysColor(COLOR_BTNFACE));
 
-    host::writePicture("图片框存", {});
-    EXPECT_FALSE(host::pictureDrawnRectangle("图片框存").has_value());
+    host::writePicture(ui::kJoinPreview, {});
+    EXPECT_FALSE(host::pictureDrawnRectangle(ui::kJoinPreview).has_value());
     EXPECT_EQ(shownColour(box, 182, 100), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(MainWindowTest, PictureBoxShowsASmallPictureAtNaturalSizeInTheMiddle) {
     const ByteArray small = testing::encodePicture(testing::solidPicture(100, 50, 0xFF123456), kPngFormatText);
-    host::writePicture("图片框存", small);
-    const auto drawn = host::pictureDrawnRectangle("图片框存");
+    host::writePicture(ui::kJoinPreview, small);
+    const auto drawn = host::pictureDrawnRectangle(ui::kJoinPreview);
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(drawn->x, 314);
     EXPECT_EQ(drawn->y, 167);
     EXPECT_EQ(drawn->width, 100);
     EXPECT_EQ(drawn->height, 50);
-    HWND box = host::controlHandle("图片框存");
+    HWND box = host::controlHandle(ui::kJoinPreview);
     EXPECT_TRUE(closeTo(shownColour(box, 314, 167), 0xFF123456));
     EXPECT_TRUE(closeTo(shownColour(box, 413, 216), 0xFF123456));
     EXPECT_EQ(shownColour(box, 312, 167), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(shownColour(box, 415, 216), GetSysColor(COLOR_BTNFACE));
     // Bytes that are no picture show nothing.
-    host::writePicture("图片框存", ByteArray{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
-    EXPECT_FALSE(host::pictureDrawnRectangle("图片框存").has_value());
+    host::writePicture(ui::kJoinPreview, ByteArray{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+    EXPECT_FALSE(host::pictureDrawnRectangle(ui::kJoinPreview).has_value());
 }
 
-TEST_F(MainWindowTest, UnknownNamesAreHarmless) {
-    EXPECT_EQ(host::controlHandle("没有"), nullptr);
-    EXPECT_EQ(host::readText("没有"), "");
-    host::writeText("没有", "x");
-    host::writePicture("没有", {});
-    EXPECT_EQ(host::readTickState("没有"), 0);
+TEST_F(MainWindowTest, EveryNameOfTheControlsHeaderIsAControlOfTheWindow) {
+    std::multiset<std::string> registered;
+    for (const auto& control : host::registeredControls()) registered.insert(control.name);
+    std::multiset<std::string> named;
+    for (ui::ControlName name : ui::kControlNames) named.insert(std::string(name));
+    // The same names, each once on both sides: the header names every control
+    // the layout registers and nothing else.
+    EXPECT_EQ(named, registered);
+    for (ui::ControlName name : ui::kControlNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(named.count(std::string(name)), 1u);
+        EXPECT_NE(host::controlHandle(name), nullptr);
+    }
+}
+
+// Looks a name up through one of the services that address controls by name.
+struct LookupCase {
+    const char* what;
+    std::function<void(std::string_view name)> lookUp;
+};
+
+TEST_F(MainWindowTest, UnknownNamesAreReportedAndOtherwiseHarmless) {
+    const LookupCase cases[] = {
+        {"controlHandle", [](std::string_view name) { EXPECT_EQ(host::controlHandle(name), nullptr); }},
+        {"findControl", [](std::string_view name) { EXPECT_EQ(host::findControl(name), nullptr); }},
+        {"readText", [](std::string_view name) { EXPECT_EQ(host::readText(name), ""); }},
+        {"writeText", [](std::string_view name) { host::writeText(name, "x"); }},
+        {"writePicture", [](std::string_view name) { host::writePicture(name, {}); }},
+        {"pictureDrawnRectangle",
+         [](std::string_view name) { EXPECT_FALSE(host::pictureDrawnRectangle(name).has_value()); }},
+        {"readTickState", [](std::string_view name) { EXPECT_EQ(host::readTickState(name), 0); }},
+        {"writeTickState", [](std::string_view name) { host::writeTickState(name, true); }},
+        {"readColour", [](std::string_view name) { EXPECT_EQ(host::readColour(name), RGB(0, 0, 0)); }},
+        {"writeColour", [](std::string_view name) { host::writeColour(name, RGB(1, 2, 3)); }},
+    };
+    std::vector<std::string> reported;
+    auto previous = host::setUnknownControlNameHandler(
+        [&](std::string_view name) { reported.emplace_back(name); });
+    // A name no control has, and names one character away from real ones.
+    const std::string unknownNames[] = {"没有", std::string(ui::kThicknessBox) + " ", "地框6", "图片框存2", ""};
+    for (const LookupCase& c : cases)
+        for (const std::string& name : unknownNames) {
+            SCOPED_TRACE(std::string(c.what) + " \"" + name + "\"");
+            reported.clear();
+            c.lookUp(name);
+            EXPECT_EQ(reported, std::vector<std::string>{name});
+        }
+    // A known name is not reported.
+    reported.clear();
+    EXPECT_NE(host::controlHandle(ui::kThicknessBox), nullptr);
+    EXPECT_EQ(host::readText(ui::kThicknessBox), ui::kThicknessDefault);
+    EXPECT_TRUE(reported.empty());
+    host::setUnknownControlNameHandler(std::move(previous));
+    // The window and its controls are as they were.
+    EXPECT_EQ(host::registeredControls().size(), std::size(kControls));
+    EXPECT_EQ(host::readTickState(ui::kBorderToggle), 1);
+    EXPECT_EQ(host::readColour(ui::kColourPicker), RGB(255, 255, 255));
+}
+
+#ifdef NDEBUG
+// What the program writes to the debugger's output while no debugger is
+// attached: each write is raised as an exception that carries the text.
+std::string debugOutput;
+LONG CALLBACK collectDebugOutput(EXCEPTION_POINTERS* pointers) {
+    const EXCEPTION_RECORD& record = *pointers->ExceptionRecord;
+    if (record.ExceptionCode == DBG_PRINTEXCEPTION_WIDE_C && record.NumberParameters >= 2)
+        debugOutput += wideToText(reinterpret_cast<const wchar_t*>(record.ExceptionInformation[1]));
+    else if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2)
+        debugOutput += reinterpret_cast<const char*>(record.ExceptionInformation[1]);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+#endif
+
+TEST_F(MainWindowTest, WithoutAHandlerAnUnknownNameIsLoggedAndTheLookupGoesOn) {
+#ifdef NDEBUG
+    // Builds without assertions: the default report goes to the debugger's
+    // output, and the lookup finds nothing, as with a handler.
+    auto previous = host::setUnknownControlNameHandler({});
+    void* collector = AddVectoredExceptionHandler(1, collectDebugOutput);
+    debugOutput.clear();
+    EXPECT_EQ(host::controlHandle("missing box"), nullptr);
+    EXPECT_EQ(host::readText("missing box"), "");
+    RemoveVectoredExceptionHandler(collector);
+    host::setUnknownControlNameHandler(std::move(previous));
+    EXPECT_NE(debugOutput.find("no control is named \"missing box\""), std::string::npos) << debugOutput;
+#else
+    GTEST_SKIP() << "builds with assertions stop at an unknown name";
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "host/control_access.h"
@@ -10,6 +11,7 @@
 #include "shell/main_window_layout.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -26,27 +28,27 @@ protected:
 
 TEST_F(SplitTab, ADropOnTheSourceBoxShowsTheGrid) {
     const std::string source = picture("photo.png", 60, 30, 0xFF000000);
-    dropOn("图片框5", {source});
+    dropOn(ui::kSplitSourcePicture, {source});
     EXPECT_EQ(splitSourcePath.value_or(""), source);
-    EXPECT_EQ(host::readText("地框5"), "photo");
-    ASSERT_TRUE(shown("图片框存1"));
-    EXPECT_EQ(shown("图片框存1")->width, 60);
+    EXPECT_EQ(host::readText(ui::kSplitSourceLabel), "photo");
+    ASSERT_TRUE(shown(ui::kSplitPreview));
+    EXPECT_EQ(shown(ui::kSplitPreview)->width, 60);
     // The join slot at the same place is untouched.
     EXPECT_FALSE(slotPath1);
 }
 
 TEST_F(SplitTab, SavedFileHasTheLinesOfTheCurrentSettings) {
-    dropOn("图片框5", {picture("photo.png", 60, 30, 0xFF000000)});
+    dropOn(ui::kSplitSourcePicture, {picture("photo.png", 60, 30, 0xFF000000)});
     chooseFolder(testing::pathText(folder.path()));
-    click("保存位1");
-    const std::string path = host::readText("保存框1");
+    click(ui::kSplitChooseOutput);
+    const std::string path = host::readText(ui::kSplitOutputBox);
     EXPECT_EQ(path.rfind(testing::pathText(folder.path()) + "\\分割图_", 0), 0u);
-    host::writeText("横数量", "3");
-    host::writeText("竖数量", "2");
-    host::writeText("调节器", "2");
-    host::writeColour("颜色选择", RGB(255, 0, 0));
-    host::writeTickState("生成边线", false);
-    click("保存1");
+    host::writeText(ui::kRowCountBox, "3");
+    host::writeText(ui::kColumnCountBox, "2");
+    host::writeText(ui::kThicknessBox, "2");
+    host::writeColour(ui::kColourPicker, RGB(255, 0, 0));
+    host::writeTickState(ui::kBorderToggle, false);
+    click(ui::kSplitSave);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "文件已保存到" + path);
     const auto saved = testing::decodePictureFile(textPath(path));
@@ -61,24 +63,24 @@ TEST_F(SplitTab, SavedFileHasTheLinesOfTheCurrentSettings) {
 }
 
 TEST_F(SplitTab, ClearForgetsTheSource) {
-    dropOn("图片框5", {picture("photo.png", 60, 30, 0xFF000000)});
-    click("清空1");
-    EXPECT_EQ(host::readText("地框5"), "图片拖入");
-    EXPECT_FALSE(shown("图片框5"));
+    dropOn(ui::kSplitSourcePicture, {picture("photo.png", 60, 30, 0xFF000000)});
+    click(ui::kSplitClear);
+    EXPECT_EQ(host::readText(ui::kSplitSourceLabel), ui::kSplitSourceLabelDefault);
+    EXPECT_FALSE(shown(ui::kSplitSourcePicture));
     EXPECT_FALSE(splitSourcePath);
-    EXPECT_FALSE(shown("图片框存1"));
-    click("重新生成1");
-    EXPECT_FALSE(shown("图片框存1"));
+    EXPECT_FALSE(shown(ui::kSplitPreview));
+    click(ui::kSplitRegenerate);
+    EXPECT_FALSE(shown(ui::kSplitPreview));
     chooseFolder(testing::pathText(folder.path()));
-    click("保存位1");
-    click("保存1");
+    click(ui::kSplitChooseOutput);
+    click(ui::kSplitSave);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("保存失败：", 0), 0u);
-    EXPECT_FALSE(std::filesystem::exists(textPath(host::readText("保存框1"))));
+    EXPECT_FALSE(std::filesystem::exists(textPath(host::readText(ui::kSplitOutputBox))));
 }
 
 // What the picture box shows, pixel by pixel.
-std::vector<COLORREF> shownPixels(const char* pictureBox) {
+std::vector<COLORREF> shownPixels(std::string_view pictureBox) {
     HWND box = host::controlHandle(pictureBox);
     RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT client;
@@ -92,32 +94,32 @@ std::vector<COLORREF> shownPixels(const char* pictureBox) {
 }
 
 TEST_F(SplitTab, SaveRefusesThePlaceholderAndACancelledChoice) {
-    dropOn("图片框5", {picture("photo.png", 60, 30, 0xFF000000)});
-    const std::vector<COLORREF> before = shownPixels("图片框存1");
+    dropOn(ui::kSplitSourcePicture, {picture("photo.png", 60, 30, 0xFF000000)});
+    const std::vector<COLORREF> before = shownPixels(ui::kSplitPreview);
     // New settings that a save would draw; a refused save draws nothing.
-    host::writeText("横数量", "3");
-    host::writeColour("颜色选择", RGB(255, 0, 0));
-    click("保存1");
+    host::writeText(ui::kRowCountBox, "3");
+    host::writeColour(ui::kColourPicker, RGB(255, 0, 0));
+    click(ui::kSplitSave);
     chooseFolder("");
-    click("保存位1");
-    click("保存1");
+    click(ui::kSplitChooseOutput);
+    click(ui::kSplitSave);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "请选择正确的保存路径");
     EXPECT_EQ(messages[1], "请选择正确的保存路径");
-    EXPECT_EQ(shownPixels("图片框存1"), before);
+    EXPECT_EQ(shownPixels(ui::kSplitPreview), before);
     // Only the dropped picture is in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST_F(SplitTab, ASecondSaveReplacesTheFirstFile) {
-    dropOn("图片框5", {picture("photo.png", 60, 30, 0xFF000000)});
+    dropOn(ui::kSplitSourcePicture, {picture("photo.png", 60, 30, 0xFF000000)});
     chooseFolder(testing::pathText(folder.path()));
-    click("保存位1");
-    const std::string path = host::readText("保存框1");
-    click("保存1");
+    click(ui::kSplitChooseOutput);
+    const std::string path = host::readText(ui::kSplitOutputBox);
+    click(ui::kSplitSave);
     ASSERT_EQ(testing::decodePictureFile(textPath(path)).picture.at(59, 10), 0xFFFFFFFFu);  // white edge line
-    host::writeColour("颜色选择", RGB(0, 0, 255));
-    click("保存1");
+    host::writeColour(ui::kColourPicker, RGB(0, 0, 255));
+    click(ui::kSplitSave);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], "文件已保存到" + path);
     const auto saved = testing::decodePictureFile(textPath(path));

@@ -1,5 +1,7 @@
 #include "tests/support/window_flow.h"
 
+#include <cstddef>
+
 #include "host/control_access.h"
 #include "host/main_window.h"
 #include "imaging/guid_text.h"
@@ -9,6 +11,7 @@
 #include "tests/support/drop_files.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/test_pictures.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora::testing {
 
@@ -21,21 +24,22 @@ void WindowFlowTest::SetUp() {
     });
     host::setFolderDialogHook([this](HWND, const std::string&) { return folderChoice; });
     for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4, &splitSourcePath}) path->reset();
-    for (int slot = 1; slot <= 4; ++slot) {
-        host::writeText("地框" + std::to_string(slot), "图片" + std::to_string(slot));
-        host::writePicture("图片框" + std::to_string(slot), {});
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
+        host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
+        host::writePicture(ui::kSlotPictures[slot], {});
     }
-    host::writeText("地框5", "图片拖入");
-    for (const char* box : {"图片框5", "图片框存", "图片框存1"}) host::writePicture(box, {});
-    host::writeText("保存框", "请选择保存位置");
-    host::writeText("保存框1", "请选择保存位置");
-    host::writeText("调节器", "1");
-    host::writeText("横数量", "1");
-    host::writeText("竖数量", "1");
-    host::writeColour("颜色选择", RGB(255, 255, 255));
-    host::writeTickState("生成边线", true);
-    host::writeTickState("横拼", true);
-    host::writeTickState("竖拼", false);
+    host::writeText(ui::kSplitSourceLabel, ui::kSplitSourceLabelDefault);
+    for (ui::ControlName box : {ui::kSplitSourcePicture, ui::kJoinPreview, ui::kSplitPreview})
+        host::writePicture(box, {});
+    host::writeText(ui::kJoinOutputBox, ui::kNoOutputChosenText);
+    host::writeText(ui::kSplitOutputBox, ui::kNoOutputChosenText);
+    host::writeText(ui::kThicknessBox, ui::kThicknessDefault);
+    host::writeText(ui::kRowCountBox, ui::kCountDefault);
+    host::writeText(ui::kColumnCountBox, ui::kCountDefault);
+    host::writeColour(ui::kColourPicker, RGB(255, 255, 255));
+    host::writeTickState(ui::kBorderToggle, true);
+    host::writeTickState(ui::kSideBySide, true);
+    host::writeTickState(ui::kStacked, false);
     showPage(kJoinPage);
     messages.clear();
     messageTitles.clear();
@@ -51,7 +55,7 @@ void WindowFlowTest::showPage(int page) {
     pumpMessages();
 }
 
-void WindowFlowTest::dropOn(const char* control, const std::vector<std::string>& paths) {
+void WindowFlowTest::dropOn(std::string_view control, const std::vector<std::string>& paths) {
     ASSERT_TRUE(movePointer(controlCentreOnScreen(control)));
     std::vector<std::wstring> names;
     for (const auto& path : paths) names.push_back(toWideText(path));
@@ -59,7 +63,7 @@ void WindowFlowTest::dropOn(const char* control, const std::vector<std::string>&
     pumpMessages();
 }
 
-void WindowFlowTest::click(const char* button) {
+void WindowFlowTest::click(std::string_view button) {
     SendMessageW(host::controlHandle(button), BM_CLICK, 0, 0);
     pumpMessages();
 }
@@ -70,6 +74,6 @@ std::string WindowFlowTest::picture(const std::string& name, int width, int heig
     return path;
 }
 
-std::optional<RectI> WindowFlowTest::shown(const char* pictureBox) { return host::pictureDrawnRectangle(pictureBox); }
+std::optional<RectI> WindowFlowTest::shown(std::string_view pictureBox) { return host::pictureDrawnRectangle(pictureBox); }
 
 }  // namespace pixmora::testing

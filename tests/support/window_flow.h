@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/shared_types.h"
@@ -25,16 +26,16 @@ protected:
 
     void showPage(int page);
     // Drops the files on the window with the pointer over the control.
-    void dropOn(const char* control, const std::vector<std::string>& paths);
+    void dropOn(std::string_view control, const std::vector<std::string>& paths);
     // Clicks a button as the user does.
-    void click(const char* button);
+    void click(std::string_view button);
     // The folder the next folder dialogs give ("" = cancelled).
     void chooseFolder(const std::string& folder) { folderChoice = folder; }
 
     // A PNG picture file of one colour in the test's folder.
     std::string picture(const std::string& name, int width, int height, std::uint32_t argb);
     // Where the named picture box draws its picture; nothing when it is empty.
-    std::optional<RectI> shown(const char* pictureBox);
+    std::optional<RectI> shown(std::string_view pictureBox);
 
     HWND window = nullptr;
     TemporaryFolder folder;

@@ -8,9 +8,11 @@
 //   pixmora-walkthrough split FOLDER PICTURE
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/control_access.h"
@@ -20,12 +22,13 @@
 #include "shell/entry_sequence.h"
 #include "shell/main_window_layout.h"
 #include "tests/support/drop_files.h"
+#include "ui/main_window_controls.h"
 
 using namespace pixmora;
 
 namespace {
 
-void dropOn(HWND window, const char* box, const std::string& path) {
+void dropOn(HWND window, std::string_view box, const std::string& path) {
     RECT place{};
     GetWindowRect(host::controlHandle(box), &place);
     SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
@@ -34,7 +37,7 @@ void dropOn(HWND window, const char* box, const std::string& path) {
     host::processPendingMessages();
 }
 
-void click(const char* button) {
+void click(std::string_view button) {
     SendMessageW(host::controlHandle(button), BM_CLICK, 0, 0);
     host::processPendingMessages();
 }
@@ -61,22 +64,21 @@ int wmain(int argc, wchar_t** argv) {
     });
 
     if (join) {
-        host::writeText("调节器", "6");
-        host::writeColour("颜色选择", RGB(255, 255, 255));
-        for (int slot = 1; slot <= 4; ++slot)
-            dropOn(window, ("图片框" + std::to_string(slot)).c_str(), args[1 + slot]);
-        click("保存位");
-        click("保存");
+        host::writeText(ui::kThicknessBox, "6");
+        host::writeColour(ui::kColourPicker, RGB(255, 255, 255));
+        for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) dropOn(window, ui::kSlotPictures[slot], args[2 + slot]);
+        click(ui::kJoinChooseOutput);
+        click(ui::kJoinSave);
     } else {
         host::selectPage(kSplitPage);
         host::processPendingMessages();
-        host::writeText("横数量", "3");
-        host::writeText("竖数量", "3");
-        host::writeText("调节器", "8");
-        host::writeColour("颜色选择", RGB(255, 214, 0));
-        dropOn(window, "图片框5", args[2]);
-        click("保存位1");
-        click("保存1");
+        host::writeText(ui::kRowCountBox, "3");
+        host::writeText(ui::kColumnCountBox, "3");
+        host::writeText(ui::kThicknessBox, "8");
+        host::writeColour(ui::kColourPicker, RGB(255, 214, 0));
+        dropOn(window, ui::kSplitSourcePicture, args[2]);
+        click(ui::kSplitChooseOutput);
+        click(ui::kSplitSave);
     }
     SetCursorPos(0, 0);
     std::printf("ready\n");
