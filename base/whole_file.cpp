@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/long_path.h"
+#include "base/unique_handle.h"
 #include "base/text_conversion.h"
 
 namespace pixmora {
@@ -11,25 +12,6 @@ namespace {
 
 // Larger files are refused rather than read into memory.
 constexpr ULONGLONG kLargestReadableFile = 1ull << 30;
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (valid()) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-    void close() {
-        if (valid()) CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 bool writeAll(HANDLE file, const ByteArray& bytes) {
     std::size_t written = 0;
@@ -47,7 +29,7 @@ bool writeAll(HANDLE file, const ByteArray& bytes) {
 ByteArray readWholeFile(std::string_view path) {
     if (path.empty()) return {};
     const std::wstring widePath = extendedLengthPath(toWideText(path));
-    FileHandle file(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    UniqueFile file(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) return {};
     LARGE_INTEGER size{};
@@ -83,7 +65,7 @@ DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes) {
     DWORD error = ERROR_SUCCESS;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temporary = target + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
-        FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        UniqueFile file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid()) {
             error = GetLastError();
@@ -92,7 +74,7 @@ DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes) {
         }
         const bool complete = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
         error = complete ? ERROR_SUCCESS : GetLastError();
-        file.close();
+        file.reset();
         if (complete && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return ERROR_SUCCESS;
         if (complete) error = GetLastError();

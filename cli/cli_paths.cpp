@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/long_path.h"
+#include "base/unique_handle.h"
 #include "base/text_conversion.h"
 
 namespace pixmora::cli {
@@ -16,11 +17,9 @@ std::string usablePath(std::string_view path) {
 
 bool canOpenForReading(std::string_view path) {
     const std::wstring wide = toWideText(path);
-    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
+    const UniqueFile file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.valid();
 }
 
 }  // namespace pixmora::cli

@@ -2,8 +2,10 @@
 
 #include <commdlg.h>
 
+#include "base/unique_handle.h"
 #include "host/control_class.h"
 #include "host/control_registry.h"
+#include "host/paint_scope.h"
 
 namespace pixmora::host {
 namespace {
@@ -37,24 +39,22 @@ void pickColour(HWND picker) {
 }
 
 void paint(HWND picker) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(picker, &paint);
+    const PaintScope paint(picker);
+    const HDC dc = paint.dc();
     RECT client;
     GetClientRect(picker, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     RECT swatch = client;
     DrawEdge(dc, &swatch, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     InflateRect(&swatch, -2, -2);
-    HBRUSH brush = CreateSolidBrush(colourPickerColour(picker));
-    FillRect(dc, &swatch, brush);
-    DeleteObject(brush);
+    const UniqueBrush brush(CreateSolidBrush(colourPickerColour(picker)));
+    FillRect(dc, &swatch, brush.get());
     FrameRect(dc, &swatch, GetSysColorBrush(COLOR_3DSHADOW));
     if (GetFocus() == picker) {
         RECT focus = client;
         InflateRect(&focus, -1, -1);
         DrawFocusRect(dc, &focus);
     }
-    EndPaint(picker, &paint);
 }
 
 LRESULT CALLBACK pickerProcedure(HWND picker, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -5,6 +5,7 @@
 
 #include "base/runtime_binding.h"
 #include "base/text_conversion.h"
+#include "base/unique_handle.h"
 
 namespace pixmora::host {
 namespace {
@@ -18,6 +19,28 @@ PIXMORA_BIND(L"ole32.dll", CoTaskMemFree);
 // Only file-system folders, not below the domain, with a status line.
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN | BIF_STATUSTEXT;
 
+// A shell item list, freed with the binding above.
+struct ItemListTraits {
+    using Handle = PIDLIST_ABSOLUTE;
+    static Handle empty() { return nullptr; }
+    static void close(Handle item) { CoTaskMemFree(item); }
+};
+
+// COM on this thread, in a single-threaded apartment, for as long as the
+// object lives; uninitialised only when this object initialised it.
+class ComApartment {
+public:
+    ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComApartment() {
+        if (initialised_) CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool initialised_;
+};
+
 FolderDialogHook& hook() {
     static FolderDialogHook instance;
     return instance;
@@ -27,8 +50,8 @@ FolderDialogHook& hook() {
 
 std::string browseForFolder(HWND owner, std::string_view title) {
     if (hook()) return hook()(owner, std::string(title));
-    // The dialog needs COM on this thread, in a single-threaded apartment.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    // The dialog needs COM on this thread.
+    const ComApartment apartment;
     const std::wstring wideTitle = toWideText(title);
     BROWSEINFOW info{};
     info.hwndOwner = owner;
@@ -36,14 +59,10 @@ std::string browseForFolder(HWND owner, std::string_view title) {
     info.pszDisplayName = nullptr;
     info.lpszTitle = wideTitle.c_str();
     info.ulFlags = kBrowseFlags;
-    PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
+    const UniqueHandle<ItemListTraits> item(SHBrowseForFolderW(&info));
     wchar_t path[MAX_PATH + 1] = {};
-    if (item) {
-        SHGetPathFromIDListW(item, path);
-        CoTaskMemFree(item);
-    }
+    if (item) SHGetPathFromIDListW(item.get(), path);
     path[MAX_PATH] = L'\0';
-    if (SUCCEEDED(com)) CoUninitialize();
     return wideToText(path);
 }
 

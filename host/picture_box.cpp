@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/control_class.h"
+#include "host/paint_scope.h"
 #include "host/control_registry.h"
 #include "host/picture_fit.h"
 #include "imaging/graphics_object.h"
@@ -21,8 +22,8 @@ struct PictureBoxState {
 PictureBoxState* stateOf(HWND box) { return reinterpret_cast<PictureBoxState*>(GetWindowLongPtrW(box, GWLP_USERDATA)); }
 
 void paint(HWND box) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(box, &paint);
+    const PaintScope paint(box);
+    const HDC dc = paint.dc();
     RECT client;
     GetClientRect(box, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -38,7 +39,6 @@ void paint(HWND box) {
     // The single-line border, drawn over the picture's outermost pixels so the
     // whole box is the picture's area.
     FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
-    EndPaint(box, &paint);
 }
 
 LRESULT CALLBACK pictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
