@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "imaging/bitmap_object.h"
 #include "imaging/graphics_object.h"
 #include "imaging/guid_text.h"
@@ -259,6 +262,29 @@ TEST_F(ImageDrawing, CachedBitmapAtTruncatedPosition) {
     EXPECT_EQ(box.x, 10);
     EXPECT_EQ(box.y, 0);
     EXPECT_EQ(box.height, 27);  // rows from -3 to 26
+}
+
+// A position without a 32-bit integer value is refused before it is
+// truncated; the canvas stays as it was.
+TEST_F(ImageDrawing, CachedBitmapPositionsWithoutAnIntegerValueAreRefused) {
+    const float unrepresentable[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                     -std::numeric_limits<float>::infinity(), static_cast<float>(INT_MAX),
+                                     static_cast<float>(INT_MIN) - 256.0f};
+    Surface surface(30, 30);
+    testing::CachedBitmapObject cached(image, surface.graphics);
+    ASSERT_NE(cached.getNativeHandle(), nullptr);
+    for (float number : unrepresentable) {
+        for (bool asX : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << number << (asX ? " as x" : " as y"));
+            lastStatus = 0;
+            EXPECT_FALSE(asX ? surface.graphics.drawCachedBitmap(cached, number, 0)
+                             : surface.graphics.drawCachedBitmap(cached, 0, number));
+            EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+        }
+    }
+    EXPECT_EQ(countOf(surface.pixels(), kWhite), 30 * 30);
+    // The most negative number that has one still draws (off the canvas).
+    EXPECT_TRUE(surface.graphics.drawCachedBitmap(cached, static_cast<float>(INT_MIN), 0));
 }
 
 BOOL CALLBACK count(Gdiplus::EmfPlusRecordType, UINT, UINT, const BYTE*, VOID* data) {
