@@ -75,14 +75,14 @@ HICON BitmapObject::createHICONFromBitmap() { return forwardQuery<HICON>(gdiplus
 bool BitmapObject::cloneBitmapArea(const RectF& area, std::int32_t pixelFormat, ImageObject& target) {
     Gdiplus::GpBitmap* copy = nullptr;
     const bool ok = forwardGdiplus(gdiplus::GdipCloneBitmapArea, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
     return ok;
 }
 
 bool BitmapObject::cloneBitmapAreaI(const RectI& area, std::int32_t pixelFormat, ImageObject& target) {
     Gdiplus::GpBitmap* copy = nullptr;
     const bool ok = forwardGdiplus(gdiplus::GdipCloneBitmapAreaI, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
     return ok;
 }
 

@@ -78,7 +78,7 @@ bool BitmapObject::rotateByAngle(float angle, ImageObject& target, std::optional
     callGdiplusQuietly(gdiplus::GdipResetWorldTransform, graphics);
     callGdiplusQuietly(gdiplus::GdipDeleteMatrix, matrix);
     callGdiplusQuietly(gdiplus::GdipDeleteGraphics, graphics);
-    target.setNativeHandle(rotated);
+    handOverResult(*this, target, rotated, [this] { disposeImage(); });
     return drawn;
 }
 

@@ -65,7 +65,7 @@ bool ImageObject::loadImageFromStream(const ByteArray& bytes, bool useIcm) {
 bool ImageObject::cloneImage(ImageObject& target) {
     Gdiplus::GpImage* copy = nullptr;
     const bool ok = callGdiplus(gdiplus::GdipCloneImage, imageHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
     return ok;
 }
 

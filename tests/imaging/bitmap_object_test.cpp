@@ -320,5 +320,110 @@ TEST(BitmapEffects, AreasWhoseEdgesOverflowAreRefused) {
     EXPECT_EQ(effectsApplied, 1);
 }
 
+TEST(BitmapEffects, AnEffectFreesItsAuxiliaryDataWhenDestroyed) {
+    static std::vector<void*> freed;
+    static decltype(&::Gdiplus::DllExports::GdipFree) realFree;
+    struct Note {
+        static void WINGDIPAPI free(void* pointer) {
+            freed.push_back(pointer);
+            realFree(pointer);
+        }
+    };
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipFree)> freeing(gdiplus::GdipFree, Note::free);
+    realFree = freeing.real();
+    freed.clear();
+    void* auxData = nullptr;
+    {
+        testing::BlurEffectObject effect;
+        auxData = effect.alloc(32);
+        ASSERT_NE(auxData, nullptr);
+        effect.setAuxData(auxData);
+        effect.setAuxDataSize(32);
+    }
+    EXPECT_EQ(freed, std::vector<void*>{auxData});
+    freed.clear();
+    { testing::BlurEffectObject withoutData; }
+    EXPECT_TRUE(freed.empty());
+}
+
+// An operation that makes a new picture from an object's own, with that
+// object as its target, ends with the object holding the new picture; the old
+// one is disposed, neither kept alive unowned nor used after it was freed.
+std::vector<Gdiplus::GpImage*> imagesDisposed;
+decltype(&::Gdiplus::DllExports::GdipDisposeImage) realDisposeImage;
+Gdiplus::GpStatus WINGDIPAPI noteDisposeImage(Gdiplus::GpImage* image) {
+    imagesDisposed.push_back(image);
+    return realDisposeImage(image);
+}
+
+TEST(IntoItself, APictureMadeFromTheObjectsOwnReplacesIt) {
+    struct Case {
+        const char* name;
+        std::function<bool(BitmapObject&)> run;
+        std::uint32_t width, height;
+        std::uint32_t topLeft, bottomRight;  // colours expected near those corners
+    };
+    constexpr std::uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
+    const Case cases[] = {
+        {"cloneImage", [](BitmapObject& b) { return b.cloneImage(b); }, 20, 10, red, white},
+        {"getImageThumbnail", [](BitmapObject& b) { return b.getImageThumbnail(10, 5, b); }, 10, 5, red, white},
+        {"cloneBitmapArea",
+         [](BitmapObject& b) { return b.cloneBitmapArea(RectF{10, 0, 10, 10}, kPixelFormat32bppARGB, b); }, 10, 10,
+         green, white},
+        {"cloneBitmapAreaI",
+         [](BitmapObject& b) { return b.cloneBitmapAreaI(RectI{0, 5, 10, 5}, kPixelFormat32bppARGB, b); }, 10, 5,
+         blue, blue},
+        {"rotateByAngle",
+         [](BitmapObject& b) {
+             return b.rotateByAngle(180, b, std::nullopt, Gdiplus::InterpolationModeNearestNeighbor, SizeF{20, 10});
+         },
+         20, 10, white, red},
+    };
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDisposeImage)> disposing(gdiplus::GdipDisposeImage,
+                                                                                 noteDisposeImage);
+    realDisposeImage = disposing.real();
+    for (const Case& c : cases) {
+        for (bool fromBytes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (fromBytes ? ", loaded from bytes" : ", made in memory"));
+            const Picture quadrants = testing::quadrantPicture(20, 10, red, green, blue, white);
+            BitmapObject bitmap;
+            if (fromBytes) {
+                loaded(bitmap, quadrants);
+            } else {
+                ASSERT_TRUE(bitmap.createBitmapFromScan0(20, 10));
+                for (int y = 0; y < 10; ++y)
+                    for (int x = 0; x < 20; ++x) bitmap.bitmapSetPixel(x, y, quadrants.at(x, y));
+            }
+            const auto original = static_cast<Gdiplus::GpImage*>(bitmap.getNativeHandle());
+            imagesDisposed.clear();
+            ASSERT_TRUE(c.run(bitmap));
+            EXPECT_EQ(lastStatus, 0);
+            EXPECT_EQ(imagesDisposed, std::vector<Gdiplus::GpImage*>{original});
+            ASSERT_TRUE(bitmap.isValid());
+            EXPECT_NE(bitmap.getNativeHandle(), original);
+            EXPECT_EQ(bitmap.getImageWidth(), c.width);
+            EXPECT_EQ(bitmap.getImageHeight(), c.height);
+            const Picture pixels = pixelsOf(bitmap);
+            ASSERT_EQ(pixels.width, static_cast<int>(c.width));
+            // One pixel in from the corners, clear of any edge the drawing blends.
+            EXPECT_LE(testing::colourDistance(pixels.at(1, 1), c.topLeft), 8);
+            EXPECT_LE(testing::colourDistance(pixels.at(pixels.width - 2, pixels.height - 2), c.bottomRight), 8);
+            imagesDisposed.clear();
+            EXPECT_TRUE(bitmap.disposeImage());
+            EXPECT_EQ(imagesDisposed.size(), 1u);
+        }
+    }
+}
+
+TEST(IntoItself, AFailedOperationLeavesThePictureAlone) {
+    BitmapObject bitmap;
+    loaded(bitmap, testing::solidPicture(6, 6, 0xFF123456));
+    void* const original = bitmap.getNativeHandle();
+    EXPECT_FALSE(bitmap.cloneBitmapAreaI(RectI{4, 4, 10, 10}, kPixelFormat32bppARGB, bitmap));
+    EXPECT_NE(lastStatus, 0);
+    EXPECT_EQ(bitmap.getNativeHandle(), original);
+    EXPECT_EQ(bitmap.bitmapGetPixel(1, 1), 0xFF123456u);
+}
+
 }  // namespace
 }  // namespace pixmora
