@@ -120,15 +120,32 @@ TEST(GraphicsText, StringIsDrawnInsideItsLayoutAndMeasured) {
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
 
+    // The box GDI+ measured comes back in the caller's record: it starts where
+    // the layout given starts and is as large as the text, whatever it held.
     RectF box{-1, -1, -1, -1};
-    const RectF unbounded{0, 0, 0, 0};
+    RectF unbounded{7, 9, 0, 0};
     ASSERT_TRUE(surface.graphics.measureString("Ag", font, unbounded, nullptr, box));
+    EXPECT_EQ(box.x, 7.0f);
+    EXPECT_EQ(box.y, 9.0f);
     EXPECT_GT(box.width, 5.0f);
     EXPECT_GT(box.height, 10.0f);
-    RectF wideBox;
+    RectF wideBox{100, 100, 100, 100};
     ASSERT_TRUE(surface.graphics.measureStringW(L"AgAg", font, unbounded, nullptr, wideBox));
+    EXPECT_EQ(wideBox.x, 7.0f);
+    EXPECT_EQ(wideBox.y, 9.0f);
     EXPECT_GT(wideBox.width, box.width);
-    EXPECT_EQ(unbounded.width, 0.0f);
+    EXPECT_NEAR(wideBox.height, box.height, 0.5f);
+    // A narrow layout wraps the text: the box grows downwards.
+    RectF narrowBox;
+    ASSERT_TRUE(surface.graphics.measureString("Ag Ag Ag", font, RectF{0, 0, box.width + 2, 200}, nullptr, narrowBox));
+    EXPECT_LE(narrowBox.width, box.width + 2);
+    EXPECT_GT(narrowBox.height, 2 * box.height);
+    // On failure the caller's record keeps what it held.
+    GraphicsObject none;
+    RectF untouched{1, 2, 3, 4};
+    EXPECT_FALSE(none.measureString("Ag", font, unbounded, nullptr, untouched));
+    EXPECT_EQ(untouched.x, 1.0f);
+    EXPECT_EQ(untouched.height, 4.0f);
 }
 
 TEST(GraphicsText, Utf8AndUtf16FormsDrawTheSame) {
