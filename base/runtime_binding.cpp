@@ -34,4 +34,10 @@ void* LibraryFunction::address() const noexcept {
     return address_;
 }
 
+void* LibraryFunction::rebind(void* substitute) noexcept {
+    void* previous = address();
+    address_ = substitute;
+    return previous;
+}
+
 }  // namespace pixmora

@@ -25,6 +25,11 @@ public:
     void* address() const noexcept;
     const char* name() const noexcept { return name_; }
     const wchar_t* library() const noexcept { return library_; }
+    // Makes later calls go to `substitute` instead and gives the address they
+    // went to before (looked up first when it was not yet). Tests put a
+    // recorder that passes every call on to the real function in the place of
+    // a system function this way, and put the old address back afterwards.
+    void* rebind(void* substitute) noexcept;
 
 private:
     const wchar_t* library_;
@@ -42,6 +47,10 @@ public:
 
     Fn get() const noexcept { return reinterpret_cast<Fn>(address()); }
     bool available() const noexcept { return get() != nullptr; }
+    // rebind with a function of the same type.
+    Fn rebind(Fn substitute) noexcept {
+        return reinterpret_cast<Fn>(LibraryFunction::rebind(reinterpret_cast<void*>(substitute)));
+    }
 
     // Calls the function; gives `fallback` when it is not available.
     template <typename R, typename... Args>

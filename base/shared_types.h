@@ -42,6 +42,13 @@ inline constexpr std::int32_t kPixelFormat32bppRGB = 0x22009;
 inline constexpr std::int32_t kPixelFormat32bppARGB = 0x26200A;
 inline constexpr std::int32_t kPixelFormat8bppIndexed = 0x30803;
 
+// Whether a float truncated toward zero is a signed 32-bit integer. Converting
+// NaN, an infinity or a number out of that range to an integer is undefined,
+// so such numbers from callers are refused before any use.
+constexpr bool truncatesToInt32(float value) {
+    return value > -2147483649.0 && value < 2147483648.0;  // false for NaN
+}
+
 // GDI+ status values the toolkit sets itself.
 inline constexpr int kStatusOk = 0;
 inline constexpr int kStatusGenericError = 1;

@@ -2,6 +2,8 @@
 // area cloning, pixels and effects.
 #include "imaging/bitmap_object.h"
 
+#include <cstdint>
+
 #include "imaging/gdiplus_forward.h"
 #include "imaging/graphics_object.h"
 
@@ -73,14 +75,14 @@ HICON BitmapObject::createHICONFromBitmap() { return forwardQuery<HICON>(gdiplus
 bool BitmapObject::cloneBitmapArea(const RectF& area, std::int32_t pixelFormat, ImageObject& target) {
     Gdiplus::GpBitmap* copy = nullptr;
     const bool ok = forwardGdiplus(gdiplus::GdipCloneBitmapArea, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
     return ok;
 }
 
 bool BitmapObject::cloneBitmapAreaI(const RectI& area, std::int32_t pixelFormat, ImageObject& target) {
     Gdiplus::GpBitmap* copy = nullptr;
     const bool ok = forwardGdiplus(gdiplus::GdipCloneBitmapAreaI, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
     return ok;
 }
 
@@ -95,9 +97,16 @@ bool BitmapObject::bitmapSetPixel(std::int32_t x, std::int32_t y, std::uint32_t 
 bool BitmapObject::bitmapSetResolution(float horizontalDpi, float verticalDpi) { return forwardGdiplus(gdiplus::GdipBitmapSetResolution, bitmapHandle, horizontalDpi, verticalDpi); }
 
 bool BitmapObject::bitmapApplyEffect(EffectObject& effect, const std::optional<RectI>& area) {
-    if (void* previous = effect.getAuxData()) free(previous);
     RECT rectangle{};
-    if (area) rectangle = {area->x, area->y, area->x + area->width, area->y + area->height};
+    if (area) {
+        // The right and bottom edges must be 32-bit integers too.
+        const std::int64_t right = std::int64_t{area->x} + area->width;
+        const std::int64_t bottom = std::int64_t{area->y} + area->height;
+        if (right < INT32_MIN || right > INT32_MAX || bottom < INT32_MIN || bottom > INT32_MAX)
+            return storeStatus(kStatusInvalidParameter);
+        rectangle = {area->x, area->y, static_cast<LONG>(right), static_cast<LONG>(bottom)};
+    }
+    if (void* previous = effect.getAuxData()) free(previous);
     void* auxData = nullptr;
     INT auxDataSize = 0;
     const bool ok = forwardGdiplus(gdiplus::GdipBitmapApplyEffect, bitmapHandle, effect.getNativeHandle(),

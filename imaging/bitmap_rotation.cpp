@@ -13,6 +13,9 @@ void BitmapObject::rotatedSize(float width, float height, std::int32_t angle, fl
 
 bool BitmapObject::rotateByAngle(float angle, ImageObject& target, std::optional<std::uint32_t> background,
                                  std::optional<int> interpolationMode, const std::optional<SizeF>& size) {
+    // The angle is truncated to whole degrees and the size to whole pixels.
+    if (!truncatesToInt32(angle) || (size && !(truncatesToInt32(size->width) && truncatesToInt32(size->height))))
+        return storeStatus(kStatusInvalidParameter);
     UINT width = 0;
     UINT height = 0;
     callGdiplusQuietly(gdiplus::GdipGetImageWidth, bitmapHandle, &width);
@@ -24,6 +27,8 @@ bool BitmapObject::rotateByAngle(float angle, ImageObject& target, std::optional
         canvas = *size;
     else
         rotatedSize(w, h, static_cast<std::int32_t>(angle), canvas.width, canvas.height);
+    // A box no bitmap can have.
+    if (!truncatesToInt32(canvas.width) || !truncatesToInt32(canvas.height)) return storeStatus(kStatusInvalidParameter);
 
     Gdiplus::GpBitmap* rotated = nullptr;
     if (!callGdiplus(gdiplus::GdipCreateBitmapFromScan0, static_cast<INT>(canvas.width), static_cast<INT>(canvas.height),
@@ -73,7 +78,7 @@ bool BitmapObject::rotateByAngle(float angle, ImageObject& target, std::optional
     callGdiplusQuietly(gdiplus::GdipResetWorldTransform, graphics);
     callGdiplusQuietly(gdiplus::GdipDeleteMatrix, matrix);
     callGdiplusQuietly(gdiplus::GdipDeleteGraphics, graphics);
-    target.setNativeHandle(rotated);
+    handOverResult(*this, target, rotated, [this] { disposeImage(); });
     return drawn;
 }
 

@@ -24,7 +24,7 @@ bool BrushObject::deleteBrush() {
 bool BrushObject::cloneBrush(BrushObject& target) {
     Gdiplus::GpBrush* copy = nullptr;
     const bool ok = forwardGdiplus(gdiplus::GdipCloneBrush, brushHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { deleteBrush(); });
     return ok;
 }
 

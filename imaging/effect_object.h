@@ -2,13 +2,18 @@
 // What applying a GDI+ effect to a bitmap needs of the effect: the native
 // effect (its nativeHandle), whether GDI+ should produce auxiliary data, and
 // the auxiliary data GDI+ produced last time, GDI+ memory that the next
-// application frees. Effect classes derive from it and create the effect.
+// application frees, or the object when it is destroyed. Effect classes
+// derive from it and create and delete the effect.
 #include "imaging/toolkit_object.h"
 
 namespace pixmora {
 
 class EffectObject : public ToolkitObject {
 public:
+    ~EffectObject() override {
+        if (auxData) free(auxData);
+    }
+
     virtual bool getUseAuxData() const { return useAuxData; }
     virtual void setUseAuxData(bool use) { useAuxData = use; }
     virtual void* getAuxData() const { return auxData; }

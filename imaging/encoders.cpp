@@ -1,6 +1,8 @@
 #include "imaging/encoders.h"
 
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "imaging/gdiplus_call.h"
 #include "imaging/guid_text.h"
@@ -65,13 +67,44 @@ std::string encoderClsidForFormat(std::string_view format) {
     return {};
 }
 
+bool readEncoderParameterList(const void* list, std::size_t size, EncoderParameterSet& set) {
+    constexpr std::size_t header = offsetof(Gdiplus::EncoderParameters, Parameter);
+    if (!list || size < header) return false;
+    const auto* parameters = static_cast<const Gdiplus::EncoderParameters*>(list);
+    const std::size_t count = parameters->Count;
+    if (!encoderValuesFit(sizeof(Gdiplus::EncoderParameter), count, size - header)) return false;
+    const auto start = reinterpret_cast<std::uintptr_t>(list);
+    const std::uintptr_t end = start + size;
+    EncoderParameterSet read;
+    read.count = static_cast<std::int32_t>(parameters->Count);
+    read.items.assign(count, EncoderParameterItem{});
+    for (std::size_t i = 0; i < count; ++i) {
+        const Gdiplus::EncoderParameter& parameter = parameters->Parameter[i];
+        EncoderParameterItem& item = read.items[i];
+        item.guid = guidToText(parameter.Guid);
+        item.numberOfValues = static_cast<std::int32_t>(parameter.NumberOfValues);
+        item.type = static_cast<std::int32_t>(parameter.Type);
+        if (!parameter.Value) continue;
+        // GDI+ puts the values behind the records in the same buffer; they
+        // must end inside it.
+        const auto at = reinterpret_cast<std::uintptr_t>(parameter.Value);
+        const std::size_t available = at >= start && at < end ? end - at : 0;
+        const std::size_t perValue = bytesPerEncoderValue(item.type);
+        if (!encoderValuesFit(perValue, static_cast<std::size_t>(parameter.NumberOfValues), available)) return false;
+        item.value = copyBytes(static_cast<const BYTE*>(parameter.Value), perValue * parameter.NumberOfValues);
+    }
+    set = std::move(read);
+    return true;
+}
+
 EncoderParameterBytes::EncoderParameterBytes(const EncoderParameterSet& set) {
     valid_ = set.count >= 0 && static_cast<std::size_t>(set.count) <= set.items.size();
     // GDI+ reads numberOfValues values from each declared item.
     for (std::size_t i = 0; valid_ && i < static_cast<std::size_t>(set.count); ++i) {
         const EncoderParameterItem& item = set.items[i];
         valid_ = item.numberOfValues >= 0 &&
-                 bytesPerEncoderValue(item.type) * static_cast<std::size_t>(item.numberOfValues) <= item.value.size();
+                 encoderValuesFit(bytesPerEncoderValue(item.type), static_cast<std::size_t>(item.numberOfValues),
+                                  item.value.size());
     }
     const std::size_t size =
         offsetof(Gdiplus::EncoderParameters, Parameter) + set.items.size() * sizeof(Gdiplus::EncoderParameter);

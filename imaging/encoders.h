@@ -45,6 +45,21 @@ struct EncoderParameterSet {
 // Bytes per value of a GDI+ encoder parameter value type; 0 for an unknown type.
 std::size_t bytesPerEncoderValue(std::int32_t type);
 
+// Whether `count` values of `bytesPerValue` bytes each fit in `available`
+// bytes. Compared by division: the product could wrap, and in the 32-bit
+// program, where sizes are 32 bits wide, 0x10000000 values of 16 bytes would
+// make 0 bytes. Values of an unknown type (0 bytes each) always fit.
+template <typename Size>
+constexpr bool encoderValuesFit(Size bytesPerValue, Size count, Size available) {
+    return bytesPerValue == 0 || count <= available / bytesPerValue;
+}
+
+// Reads the list GDI+ wrote into a buffer of `size` bytes (an
+// EncoderParameters record, the values it points to behind it) into `set`.
+// False, with the set left as it was, when the list does not fit its buffer:
+// more records than the buffer holds, or values reaching past its end.
+bool readEncoderParameterList(const void* list, std::size_t size, EncoderParameterSet& set);
+
 // Fills the list with every installed encoder and gives their number; 0 on
 // failure, with the list left as it was.
 int getImageEncoders(std::vector<EncoderInfo>& list);

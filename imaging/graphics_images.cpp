@@ -31,7 +31,10 @@ bool GraphicsObject::drawImage(ImageObject& image, float x, float y) { return fo
 
 bool GraphicsObject::drawImageI(ImageObject& image, std::int32_t x, std::int32_t y) { return forwardGdiplus(gdiplus::GdipDrawImageI, graphicsHandle, image.getNativeHandle(), x, y); }
 
-bool GraphicsObject::drawCachedBitmap(ToolkitObject& cachedBitmap, float x, float y) { return forwardGdiplus(gdiplus::GdipDrawCachedBitmap, graphicsHandle, cachedBitmap.getNativeHandle(), static_cast<INT>(std::trunc(x)), static_cast<INT>(std::trunc(y))); }
+bool GraphicsObject::drawCachedBitmap(ToolkitObject& cachedBitmap, float x, float y) {
+    if (!truncatesToInt32(x) || !truncatesToInt32(y)) return storeStatus(kStatusInvalidParameter);
+    return forwardGdiplus(gdiplus::GdipDrawCachedBitmap, graphicsHandle, cachedBitmap.getNativeHandle(), static_cast<INT>(std::trunc(x)), static_cast<INT>(std::trunc(y)));
+}
 
 bool GraphicsObject::drawImageRectRect(ImageObject& image, float x, float y, float width, float height, int sourceUnit) {
     auto* handle = image.getNativeHandle();

@@ -18,11 +18,13 @@ void GraphicsObject::onSubclassHandleSet(void* handle) {
 }
 
 void GraphicsObject::releaseCanvas() {
+    // Each part is freed on its own: creation may have made some and not others.
     if (canvasDC) {
-        sys::SelectObject(canvasDC, canvasPreviousBitmap);
-        sys::DeleteObject(canvasBitmap);
+        if (canvasPreviousBitmap) sys::SelectObject(canvasDC, canvasPreviousBitmap);
         sys::DeleteDC(canvasDC);
     }
+    // Deleted after its device context, where it no longer stands selected.
+    if (canvasBitmap) sys::DeleteObject(canvasBitmap);
     canvasDC = nullptr;
     canvasBitmap = nullptr;
     canvasPreviousBitmap = nullptr;
@@ -36,8 +38,9 @@ bool GraphicsObject::deleteGraphics() {
     // would leave it behind for good: give the context back first.
     if (deviceContext) callGdiplusQuietly(gdiplus::GdipReleaseDC, graphicsHandle, deviceContext);
     deviceContext = nullptr;
-    releaseCanvas();
+    // The graphics draws on the canvas: it goes before the canvas does.
     const bool ok = callGdiplus(gdiplus::GdipDeleteGraphics, ownedGraphicsHandle);
+    releaseCanvas();
     setNativeHandle(nullptr);
     return ok;
 }

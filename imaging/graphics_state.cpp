@@ -120,9 +120,16 @@ bool GraphicsObject::translateClip(float dx, float dy) { return forwardGdiplus(g
 bool GraphicsObject::translateClipI(std::int32_t dx, std::int32_t dy) { return forwardGdiplus(gdiplus::GdipTranslateClipI, graphicsHandle, dx, dy); }
 
 bool GraphicsObject::getClip(RegionObject& region) {
-    // GDI+ fills an existing region: the object gets one first when it holds none.
-    if (!region.isValid() && !region.createRegion()) return false;
-    return forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, region.getNativeHandle());
+    if (region.isValid()) return forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, region.getNativeHandle());
+    // GDI+ fills an existing region: make one for the object, handed over only when filled.
+    Gdiplus::GpRegion* created = nullptr;
+    if (!callGdiplus(gdiplus::GdipCreateRegion, &created)) return false;
+    const bool ok = forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, created);
+    if (ok)
+        region.setNativeHandle(created);
+    else
+        callGdiplusQuietly(gdiplus::GdipDeleteRegion, created);
+    return ok;
 }
 
 RectF GraphicsObject::getClipBounds() { return forwardRecordQuery<Gdiplus::RectF>(gdiplus::GdipGetClipBounds, graphicsHandle); }

@@ -65,7 +65,7 @@ bool ImageObject::loadImageFromStream(const ByteArray& bytes, bool useIcm) {
 bool ImageObject::cloneImage(ImageObject& target) {
     Gdiplus::GpImage* copy = nullptr;
     const bool ok = callGdiplus(gdiplus::GdipCloneImage, imageHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
     return ok;
 }
 
@@ -123,20 +123,8 @@ bool ImageObject::getEncoderParameterList(std::string_view format, EncoderParame
     std::vector<std::uint64_t> buffer((size + 7) / 8, 0);
     auto* list = reinterpret_cast<Gdiplus::EncoderParameters*>(buffer.data());
     if (!callGdiplus(gdiplus::GdipGetEncoderParameterList, imageHandle, &clsid, size, list)) return false;
-    parameters.count = static_cast<std::int32_t>(list->Count);
-    parameters.items.assign(list->Count, EncoderParameterItem{});
-    for (UINT i = 0; i < list->Count; ++i) {
-        const Gdiplus::EncoderParameter& parameter = list->Parameter[i];
-        EncoderParameterItem& item = parameters.items[i];
-        item.guid = guidToText(parameter.Guid);
-        item.numberOfValues = static_cast<std::int32_t>(parameter.NumberOfValues);
-        item.type = static_cast<std::int32_t>(parameter.Type);
-        const std::size_t length = parameter.NumberOfValues * bytesPerEncoderValue(item.type);
-        if (parameter.Value && length) {
-            const auto* first = static_cast<const std::uint8_t*>(parameter.Value);
-            item.value.assign(first, first + length);
-        }
-    }
+    // A list that does not fit the buffer GDI+ was given is not read.
+    if (!readEncoderParameterList(list, size, parameters)) return storeStatus(kStatusGenericError);
     return true;
 }
 

@@ -22,7 +22,7 @@ std::int32_t ImageObject::getImagePixelFormat() { return forwardQuery<Gdiplus::P
 bool ImageObject::getImageThumbnail(std::uint32_t width, std::uint32_t height, ImageObject& target) {
     Gdiplus::GpImage* thumbnail = nullptr;
     const bool ok = forwardGdiplus(gdiplus::GdipGetImageThumbnail, imageHandle, width, height, &thumbnail, nullptr, nullptr);
-    if (thumbnail) target.setNativeHandle(thumbnail);
+    if (thumbnail) handOverResult(*this, target, thumbnail, [this] { disposeImage(); });
     return ok;
 }
 

@@ -12,54 +12,74 @@ MemoryStreamObject::~MemoryStreamObject() { release(); }
 IStream* MemoryStreamObject::createFromBytes(const ByteArray& bytes, std::optional<std::size_t> size) {
     release();
     const std::size_t count = size ? std::min(*size, bytes.size()) : bytes.size();
-    globalHandle = sys::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, count);
+    HGLOBAL block = sys::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, count);
     // Without a block there is nothing to copy into and no stream to make.
-    if (!globalHandle) return nullptr;
-    if (FAILED(sys::CreateStreamOnHGlobal(globalHandle, FALSE, &stream))) stream = nullptr;
-    if (!stream) {
-        sys::GlobalFree(globalHandle);
-        globalHandle = nullptr;
-        return nullptr;
-    }
+    if (!block) return nullptr;
     if (count > 0) {
-        lockedPointer = sys::GlobalLock(globalHandle);
+        lockedPointer = sys::GlobalLock(block);
         if (lockedPointer) std::memcpy(lockedPointer, bytes.data(), count);
-        sys::GlobalUnlock(globalHandle);
+        sys::GlobalUnlock(block);
         lockedPointer = nullptr;
     }
+    // The stream frees the block with its last reference.
+    IStream* created = nullptr;
+    if (FAILED(sys::CreateStreamOnHGlobal(block, TRUE, &created)) || !created) {
+        sys::GlobalFree(block);
+        return nullptr;
+    }
+    globalHandle = block;
+    stream = created;
+    freesBlockOnLastRelease = false;
     return stream;
 }
 
 void MemoryStreamObject::release() {
     if (!stream) return;
-    stream->Release();
-    sys::GlobalFree(globalHandle);
+    const HGLOBAL block = currentBlock();
+    const ULONG left = stream->Release();
+    // A stream that does not free its block leaves it to the object, which may
+    // free it only when no one else can reach it any more.
+    if (freesBlockOnLastRelease && left == 0 && block) sys::GlobalFree(block);
     globalHandle = nullptr;
     stream = nullptr;
+    freesBlockOnLastRelease = false;
+}
+
+HGLOBAL MemoryStreamObject::currentBlock() const {
+    HGLOBAL block = nullptr;
+    if (stream && SUCCEEDED(sys::GetHGlobalFromStream(stream, &block)) && block) return block;
+    return globalHandle;
 }
 
 std::size_t MemoryStreamObject::getSize() const {
-    return globalHandle ? sys::GlobalSize(globalHandle) : 0;
+    const HGLOBAL block = currentBlock();
+    return block ? sys::GlobalSize(block) : 0;
 }
 
 bool MemoryStreamObject::attachStream(IStream* newStream) {
+    // The caller handed the object its own stream back: the object's one
+    // reference stays, and releasing first would destroy the stream.
+    if (newStream && newStream == stream) return currentBlock() != nullptr;
     release();
-    globalHandle = nullptr;
-    if (newStream && FAILED(sys::GetHGlobalFromStream(newStream, &globalHandle))) globalHandle = nullptr;
+    HGLOBAL block = nullptr;
+    if (newStream && FAILED(sys::GetHGlobalFromStream(newStream, &block))) block = nullptr;
+    globalHandle = block;
     stream = newStream;
+    freesBlockOnLastRelease = stream != nullptr;
     return globalHandle != nullptr;
 }
 
 ByteArray MemoryStreamObject::toBytes() {
     ByteArray bytes;
-    if (!globalHandle) return bytes;
-    lockedPointer = sys::GlobalLock(globalHandle);
+    const HGLOBAL block = currentBlock();
+    if (!block) return bytes;
+    lockedPointer = sys::GlobalLock(block);
     if (lockedPointer) {
-        const std::size_t count = sys::GlobalSize(globalHandle);
+        const std::size_t count = sys::GlobalSize(block);
         const auto* first = static_cast<const std::uint8_t*>(lockedPointer);
         bytes.assign(first, first + count);
     }
-    sys::GlobalUnlock(globalHandle);
+    sys::GlobalUnlock(block);
     lockedPointer = nullptr;
     return bytes;
 }

@@ -1,6 +1,12 @@
 #pragma once
 // A COM stream over a movable global memory block, so that pictures go from a
 // byte buffer into GDI+ and back without touching a file.
+//
+// The object holds one reference to the stream. GDI+ takes references of its
+// own and may use the stream after the object let go of it (a picture
+// decoded lazily from it, a multi-frame file that later frames are added
+// to), so the block lives exactly as long as the stream: it is freed with the
+// stream's last reference, whoever holds that.
 #include <windows.h>
 #include <objidl.h>
 
@@ -25,22 +31,33 @@ public:
     // buffer is cut to it). An empty buffer gives an empty, growable stream.
     virtual IStream* createFromBytes(const ByteArray& bytes = {},
                                      std::optional<std::size_t> size = std::nullopt);
-    // Lets go of the stream and frees the block; nothing when empty.
+    // Lets go of the object's reference to the stream; the block goes with the
+    // stream's last reference. Nothing when empty.
     virtual void release();
     // Size of the block in bytes.
     virtual std::size_t getSize() const;
     virtual IStream* getStream() const { return stream; }
-    virtual HGLOBAL getGlobalHandle() const { return globalHandle; }
+    virtual HGLOBAL getGlobalHandle() const { return currentBlock(); }
     // Takes over the caller's reference to a stream made with delete-on-release
-    // off, and its block; true when the stream has a global block.
+    // off, and its block; true when the stream has a global block. The block
+    // is freed when the object lets go of the stream's last reference; while
+    // others still hold the stream it is theirs to use and is not freed.
+    // Attaching the stream the object already holds changes nothing.
     virtual bool attachStream(IStream* stream);
     // A copy of the whole block.
     virtual ByteArray toBytes();
 
 private:
+    // The block behind the stream now: a stream that grows may move its block
+    // to another handle.
+    HGLOBAL currentBlock() const;
+
     HGLOBAL globalHandle = nullptr;
     void* lockedPointer = nullptr;
     IStream* stream = nullptr;
+    // An attached stream frees no block of its own: the object frees it once
+    // the stream is gone.
+    bool freesBlockOnLastRelease = false;
 };
 
 // An output stream for an encoder that forwards to another stream (a

@@ -56,7 +56,7 @@ bool RegionObject::createRegionRgnData(const ByteArray& data, std::int32_t size)
 bool RegionObject::cloneRegion(RegionObject& target) {
     Gdiplus::GpRegion* copy = nullptr;
     const bool ok = forwardGdiplus(gdiplus::GdipCloneRegion, regionHandle, &copy);
-    if (copy) target.setNativeHandle(copy);
+    if (copy) handOverResult(*this, target, copy, [this] { deleteRegion(); });
     return ok;
 }
 

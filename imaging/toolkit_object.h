@@ -52,6 +52,21 @@ bool runCreatingOperation(ToolkitObject& object, Handle*& typedHandle, Release&&
     return ok;
 }
 
+// Hands a native object that an operation of `source` made from its own to
+// `target`. A target that is the source itself gives up what it held first,
+// through `release` (the status the operation stored is kept), so that the
+// source is neither leaked nor used after it was freed; any other target
+// adopts the new object as it is (the caller passes an empty one).
+template <typename Release>
+void handOverResult(ToolkitObject& source, ToolkitObject& target, void* result, Release&& release) {
+    if (&target == &source) {
+        const int status = lastStatus;
+        release();
+        lastStatus = status;
+    }
+    target.setNativeHandle(result);
+}
+
 // The release pattern: false at once when empty (lastStatus untouched), else
 // delete the native object, store the status and empty every handle copy.
 template <typename Handle, typename Delete>

@@ -31,5 +31,19 @@ TEST(RuntimeBinding, MissingGdiplusFunctionFailsLikeAGdiplusError) {
     EXPECT_EQ(width, 77u);
 }
 
+DWORD WINAPI fixedTick() { return 4242; }
+
+TEST(RuntimeBinding, ABindingCanBePointedElsewhereAndBack) {
+    BoundFunction<decltype(&::GetTickCount)> tick{L"kernel32.dll", "GetTickCount"};
+    const auto real = reinterpret_cast<decltype(&::GetTickCount)>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTickCount"));
+    // Not looked up yet: the lookup happens first, and its result is given back.
+    EXPECT_EQ(tick.rebind(fixedTick), real);
+    EXPECT_EQ(tick(), 4242u);
+    EXPECT_EQ(tick.rebind(real), fixedTick);
+    EXPECT_EQ(tick.get(), real);
+    EXPECT_NE(tick(), 4242u);
+}
+
 }  // namespace
 }  // namespace pixmora

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "imaging/bitmap_object.h"
 #include "imaging/graphics_object.h"
@@ -8,6 +12,7 @@
 #include "imaging/rotation_geometry.h"
 #include "imaging/toolkit_status.h"
 #include "tests/imaging/native_objects.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
@@ -219,6 +224,205 @@ TEST(BitmapEffects, ApplyingReplacesTheAuxiliaryData) {
     EXPECT_EQ(effect.getAuxData(), nullptr);
     EXPECT_EQ(effect.getAuxDataSize(), 0);
     EXPECT_EQ(bitmap.bitmapGetPixel(2, 2), 0xFF204060u);
+}
+
+// Numbers a caller may pass that have no 32-bit integer value.
+struct Unrepresentable {
+    const char* name;
+    float value;
+};
+const Unrepresentable kUnrepresentable[] = {
+    {"NaN", std::numeric_limits<float>::quiet_NaN()},
+    {"+infinity", std::numeric_limits<float>::infinity()},
+    {"-infinity", -std::numeric_limits<float>::infinity()},
+    {"INT_MAX", static_cast<float>(INT_MAX)},  // 2^31 as a float
+    {"INT_MIN - 2^8", static_cast<float>(INT_MIN) - 256.0f},
+};
+
+int bitmapsCreated = 0;
+decltype(&::Gdiplus::DllExports::GdipCreateBitmapFromScan0) realCreateBitmapFromScan0;
+Gdiplus::GpStatus WINGDIPAPI countCreateBitmapFromScan0(INT width, INT height, INT stride, Gdiplus::PixelFormat format,
+                                                      BYTE* pixels, Gdiplus::GpBitmap** bitmap) {
+    ++bitmapsCreated;
+    return realCreateBitmapFromScan0(width, height, stride, format, pixels, bitmap);
+}
+
+TEST(RotateByAngle, AnglesAndSizesWithoutAnIntegerValueAreRefused) {
+    BitmapObject source;
+    loaded(source, testing::solidPicture(10, 10, 0xFF102030));
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipCreateBitmapFromScan0)> creating(
+        gdiplus::GdipCreateBitmapFromScan0, countCreateBitmapFromScan0);
+    realCreateBitmapFromScan0 = creating.real();
+    for (const Unrepresentable& number : kUnrepresentable) {
+        SCOPED_TRACE(number.name);
+        const std::pair<const char*, std::function<bool(BitmapObject&)>> calls[] = {
+            {"angle", [&](BitmapObject& target) { return source.rotateByAngle(number.value, target); }},
+            {"width", [&](BitmapObject& target) {
+                 return source.rotateByAngle(30, target, std::nullopt, std::nullopt, SizeF{number.value, 10});
+             }},
+            {"height", [&](BitmapObject& target) {
+                 return source.rotateByAngle(30, target, 0xFF000000u, std::nullopt, SizeF{10, number.value});
+             }},
+        };
+        for (const auto& [name, call] : calls) {
+            SCOPED_TRACE(name);
+            BitmapObject target;
+            bitmapsCreated = 0;
+            lastStatus = 0;
+            EXPECT_FALSE(call(target));
+            EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+            EXPECT_EQ(bitmapsCreated, 0);
+            EXPECT_FALSE(target.isValid());
+        }
+    }
+    // The largest numbers that have one still reach GDI+.
+    BitmapObject target;
+    bitmapsCreated = 0;
+    EXPECT_TRUE(source.rotateByAngle(2147483520.0f, target, std::nullopt, std::nullopt, SizeF{6, 6}));
+    EXPECT_EQ(bitmapsCreated, 1);
+    EXPECT_EQ(target.getImageWidth(), 6u);
+}
+
+int effectsApplied = 0;
+decltype(&::Gdiplus::DllExports::GdipBitmapApplyEffect) realBitmapApplyEffect;
+Gdiplus::GpStatus WINGDIPAPI countBitmapApplyEffect(Gdiplus::GpBitmap* bitmap, Gdiplus::CGpEffect* effect, RECT* area,
+                                                  BOOL useAuxData, void** auxData, INT* auxDataSize) {
+    ++effectsApplied;
+    return realBitmapApplyEffect(bitmap, effect, area, useAuxData, auxData, auxDataSize);
+}
+
+TEST(BitmapEffects, AreasWhoseEdgesOverflowAreRefused) {
+    BitmapObject bitmap;
+    loaded(bitmap, testing::solidPicture(8, 8, 0xFF204060));
+    testing::BlurEffectObject effect;
+    void* const auxData = effect.alloc(16);
+    effect.setAuxData(auxData);
+    effect.setAuxDataSize(16);
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipBitmapApplyEffect)> applying(gdiplus::GdipBitmapApplyEffect,
+                                                                                     countBitmapApplyEffect);
+    realBitmapApplyEffect = applying.real();
+    const RectI areas[] = {{INT_MAX, 0, 1, 1}, {0, INT_MAX, 1, 1}, {INT_MIN, 0, -1, 1},
+                           {0, INT_MIN, 1, -1}, {1, 1, INT_MAX, 1}, {-1, -1, 1, INT_MIN}};
+    for (const RectI& area : areas) {
+        SCOPED_TRACE(::testing::Message() << area.x << ", " << area.y << ", " << area.width << ", " << area.height);
+        effectsApplied = 0;
+        lastStatus = 0;
+        EXPECT_FALSE(bitmap.bitmapApplyEffect(effect, area));
+        EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+        EXPECT_EQ(effectsApplied, 0);
+        // Nothing was applied: the earlier auxiliary data is still the effect's.
+        EXPECT_EQ(effect.getAuxData(), auxData);
+        EXPECT_EQ(effect.getAuxDataSize(), 16);
+    }
+    // Edges that just fit reach GDI+.
+    effectsApplied = 0;
+    bitmap.bitmapApplyEffect(effect, RectI{INT_MAX - 1, INT_MIN + 1, 1, -1});
+    EXPECT_EQ(effectsApplied, 1);
+}
+
+TEST(BitmapEffects, AnEffectFreesItsAuxiliaryDataWhenDestroyed) {
+    static std::vector<void*> freed;
+    static decltype(&::Gdiplus::DllExports::GdipFree) realFree;
+    struct Note {
+        static void WINGDIPAPI free(void* pointer) {
+            freed.push_back(pointer);
+            realFree(pointer);
+        }
+    };
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipFree)> freeing(gdiplus::GdipFree, Note::free);
+    realFree = freeing.real();
+    freed.clear();
+    void* auxData = nullptr;
+    {
+        testing::BlurEffectObject effect;
+        auxData = effect.alloc(32);
+        ASSERT_NE(auxData, nullptr);
+        effect.setAuxData(auxData);
+        effect.setAuxDataSize(32);
+    }
+    EXPECT_EQ(freed, std::vector<void*>{auxData});
+    freed.clear();
+    { testing::BlurEffectObject withoutData; }
+    EXPECT_TRUE(freed.empty());
+}
+
+// An operation that makes a new picture from an object's own, with that
+// object as its target, ends with the object holding the new picture; the old
+// one is disposed, neither kept alive unowned nor used after it was freed.
+std::vector<Gdiplus::GpImage*> imagesDisposed;
+decltype(&::Gdiplus::DllExports::GdipDisposeImage) realDisposeImage;
+Gdiplus::GpStatus WINGDIPAPI noteDisposeImage(Gdiplus::GpImage* image) {
+    imagesDisposed.push_back(image);
+    return realDisposeImage(image);
+}
+
+TEST(IntoItself, APictureMadeFromTheObjectsOwnReplacesIt) {
+    struct Case {
+        const char* name;
+        std::function<bool(BitmapObject&)> run;
+        std::uint32_t width, height;
+        std::uint32_t topLeft, bottomRight;  // colours expected near those corners
+    };
+    constexpr std::uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF, white = 0xFFFFFFFF;
+    const Case cases[] = {
+        {"cloneImage", [](BitmapObject& b) { return b.cloneImage(b); }, 20, 10, red, white},
+        {"getImageThumbnail", [](BitmapObject& b) { return b.getImageThumbnail(10, 5, b); }, 10, 5, red, white},
+        {"cloneBitmapArea",
+         [](BitmapObject& b) { return b.cloneBitmapArea(RectF{10, 0, 10, 10}, kPixelFormat32bppARGB, b); }, 10, 10,
+         green, white},
+        {"cloneBitmapAreaI",
+         [](BitmapObject& b) { return b.cloneBitmapAreaI(RectI{0, 5, 10, 5}, kPixelFormat32bppARGB, b); }, 10, 5,
+         blue, blue},
+        {"rotateByAngle",
+         [](BitmapObject& b) {
+             return b.rotateByAngle(180, b, std::nullopt, Gdiplus::InterpolationModeNearestNeighbor, SizeF{20, 10});
+         },
+         20, 10, white, red},
+    };
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDisposeImage)> disposing(gdiplus::GdipDisposeImage,
+                                                                                 noteDisposeImage);
+    realDisposeImage = disposing.real();
+    for (const Case& c : cases) {
+        for (bool fromBytes : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (fromBytes ? ", loaded from bytes" : ", made in memory"));
+            const Picture quadrants = testing::quadrantPicture(20, 10, red, green, blue, white);
+            BitmapObject bitmap;
+            if (fromBytes) {
+                loaded(bitmap, quadrants);
+            } else {
+                ASSERT_TRUE(bitmap.createBitmapFromScan0(20, 10));
+                for (int y = 0; y < 10; ++y)
+                    for (int x = 0; x < 20; ++x) bitmap.bitmapSetPixel(x, y, quadrants.at(x, y));
+            }
+            const auto original = static_cast<Gdiplus::GpImage*>(bitmap.getNativeHandle());
+            imagesDisposed.clear();
+            ASSERT_TRUE(c.run(bitmap));
+            EXPECT_EQ(lastStatus, 0);
+            EXPECT_EQ(imagesDisposed, std::vector<Gdiplus::GpImage*>{original});
+            ASSERT_TRUE(bitmap.isValid());
+            EXPECT_NE(bitmap.getNativeHandle(), original);
+            EXPECT_EQ(bitmap.getImageWidth(), c.width);
+            EXPECT_EQ(bitmap.getImageHeight(), c.height);
+            const Picture pixels = pixelsOf(bitmap);
+            ASSERT_EQ(pixels.width, static_cast<int>(c.width));
+            // One pixel in from the corners, clear of any edge the drawing blends.
+            EXPECT_LE(testing::colourDistance(pixels.at(1, 1), c.topLeft), 8);
+            EXPECT_LE(testing::colourDistance(pixels.at(pixels.width - 2, pixels.height - 2), c.bottomRight), 8);
+            imagesDisposed.clear();
+            EXPECT_TRUE(bitmap.disposeImage());
+            EXPECT_EQ(imagesDisposed.size(), 1u);
+        }
+    }
+}
+
+TEST(IntoItself, AFailedOperationLeavesThePictureAlone) {
+    BitmapObject bitmap;
+    loaded(bitmap, testing::solidPicture(6, 6, 0xFF123456));
+    void* const original = bitmap.getNativeHandle();
+    EXPECT_FALSE(bitmap.cloneBitmapAreaI(RectI{4, 4, 10, 10}, kPixelFormat32bppARGB, bitmap));
+    EXPECT_NE(lastStatus, 0);
+    EXPECT_EQ(bitmap.getNativeHandle(), original);
+    EXPECT_EQ(bitmap.bitmapGetPixel(1, 1), 0xFF123456u);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "imaging/bitmap_object.h"
+#include "imaging/gdiplus_api.h"
 #include "imaging/graphics_object.h"
 #include "imaging/guid_text.h"
+#include "imaging/system_api.h"
 #include "imaging/toolkit_status.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/test_pictures.h"
 
 namespace pixmora {
@@ -176,6 +183,152 @@ TEST(GraphicsCanvas, CanvasToBytesEncodesJpegByDefault) {
     std::string jpegFormat;
     EXPECT_TRUE(none.canvasToBytes(jpegFormat).empty());
     EXPECT_NE(lastStatus, 0);
+}
+
+// The calls that make and take down a canvas, noted in order by stand-ins
+// that pass each call on to the system (or, for the makers, may fail it).
+std::vector<std::string> canvasCalls;
+bool failCreatingTheDC = false;
+bool failCreatingTheDib = false;
+std::vector<HGDIOBJ> createdObjects;
+
+std::string describe(const char* call, const void* first, const void* second = nullptr) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %p %p", call, first, second);
+    return text;
+}
+
+decltype(&::CreateCompatibleDC) realCreateCompatibleDC;
+HDC WINAPI noteCreateCompatibleDC(HDC context) {
+    HDC created = failCreatingTheDC ? nullptr : realCreateCompatibleDC(context);
+    if (created) createdObjects.push_back(created);
+    return created;
+}
+decltype(&::CreateDIBSection) realCreateDIBSection;
+HBITMAP WINAPI noteCreateDIBSection(HDC context, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
+                                    DWORD offset) {
+    HBITMAP created = failCreatingTheDib ? nullptr : realCreateDIBSection(context, info, usage, bits, section, offset);
+    if (created) createdObjects.push_back(created);
+    return created;
+}
+struct Selection {
+    HDC context;
+    HGDIOBJ object, previous;
+};
+std::vector<Selection> selections;
+decltype(&::SelectObject) realSelectObject;
+HGDIOBJ WINAPI noteSelectObject(HDC context, HGDIOBJ object) {
+    canvasCalls.push_back(describe("SelectObject", context, object));
+    const HGDIOBJ previous = realSelectObject(context, object);
+    selections.push_back({context, object, previous});
+    return previous;
+}
+decltype(&::DeleteDC) realDeleteDC;
+BOOL WINAPI noteDeleteDC(HDC context) {
+    canvasCalls.push_back(describe("DeleteDC", context));
+    return realDeleteDC(context);
+}
+decltype(&::DeleteObject) realDeleteObject;
+BOOL WINAPI noteDeleteObject(HGDIOBJ object) {
+    canvasCalls.push_back(describe("DeleteObject", object));
+    return realDeleteObject(object);
+}
+decltype(&::Gdiplus::DllExports::GdipDeleteGraphics) realDeleteGraphics;
+Gdiplus::GpStatus WINGDIPAPI noteDeleteGraphics(Gdiplus::GpGraphics* graphics) {
+    canvasCalls.push_back(describe("GdipDeleteGraphics", graphics));
+    return realDeleteGraphics(graphics);
+}
+
+class CanvasCalls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        canvasCalls.clear();
+        createdObjects.clear();
+        selections.clear();
+        failCreatingTheDC = failCreatingTheDib = false;
+        realCreateCompatibleDC = creatingDC.real();
+        realCreateDIBSection = creatingDib.real();
+        realSelectObject = selecting.real();
+        realDeleteDC = deletingDC.real();
+        realDeleteObject = deletingObject.real();
+        realDeleteGraphics = deletingGraphics.real();
+    }
+    void TearDown() override { failCreatingTheDC = failCreatingTheDib = false; }
+
+    testing::StandIn<decltype(&::CreateCompatibleDC)> creatingDC{sys::CreateCompatibleDC, noteCreateCompatibleDC};
+    testing::StandIn<decltype(&::CreateDIBSection)> creatingDib{sys::CreateDIBSection, noteCreateDIBSection};
+    testing::StandIn<decltype(&::SelectObject)> selecting{sys::SelectObject, noteSelectObject};
+    testing::StandIn<decltype(&::DeleteDC)> deletingDC{sys::DeleteDC, noteDeleteDC};
+    testing::StandIn<decltype(&::DeleteObject)> deletingObject{sys::DeleteObject, noteDeleteObject};
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteGraphics)> deletingGraphics{
+        gdiplus::GdipDeleteGraphics, noteDeleteGraphics};
+};
+
+// The graphics draws on the canvas's device context and bitmap: it is
+// deleted first, then the device context gets its first bitmap back and is
+// deleted, then the bitmap, no longer selected anywhere.
+TEST_F(CanvasCalls, TheGraphicsGoesBeforeTheCanvasItDrawsOn) {
+    GraphicsObject graphics;
+    ASSERT_TRUE(graphics.createCanvas(8, 8));
+    void* const handle = graphics.getNativeHandle();
+    const HDC context = graphics.getCanvasDC();
+    const HBITMAP dib = graphics.getCanvasBitmap();
+    // The bitmap the device context had before the canvas's was selected.
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(selections[0].object, dib);
+    const HGDIOBJ first = selections[0].previous;
+    ASSERT_NE(first, nullptr);
+    canvasCalls.clear();
+    ASSERT_TRUE(graphics.deleteGraphics());
+    ASSERT_EQ(canvasCalls.size(), 4u);
+    EXPECT_EQ(canvasCalls[0], describe("GdipDeleteGraphics", handle));
+    EXPECT_EQ(canvasCalls[1], describe("SelectObject", context, first));
+    EXPECT_EQ(canvasCalls[2], describe("DeleteDC", context));
+    EXPECT_EQ(canvasCalls[3], describe("DeleteObject", dib));
+    EXPECT_EQ(GetObjectType(dib), 0u);
+    EXPECT_EQ(GetObjectType(context), 0u);
+}
+
+// Whatever part of a canvas could not be made, the parts that were made are
+// freed: with a failed creation at once, else when the graphics is deleted.
+TEST_F(CanvasCalls, EveryPartMadeIsFreedWhicheverPartFailed) {
+    struct Case {
+        const char* name;
+        bool noDC, noDib;
+    };
+    for (const Case& c : {Case{"no device context", true, false}, Case{"no bitmap", false, true},
+                          Case{"neither", true, true}, Case{"both", false, false}}) {
+        SCOPED_TRACE(c.name);
+        createdObjects.clear();
+        failCreatingTheDC = c.noDC;
+        failCreatingTheDib = c.noDib;
+        GraphicsObject graphics;
+        const bool created = graphics.createCanvas(8, 8);
+        failCreatingTheDC = failCreatingTheDib = false;
+        EXPECT_EQ(createdObjects.size(), static_cast<size_t>(!c.noDC) + static_cast<size_t>(!c.noDib));
+        if (c.noDC) {
+            // GDI+ makes no graphics without a device context.
+            EXPECT_FALSE(created);
+            EXPECT_FALSE(graphics.isValid());
+        }
+        graphics.deleteGraphics();
+        EXPECT_EQ(graphics.getCanvasDC(), nullptr);
+        EXPECT_EQ(graphics.getCanvasBitmap(), nullptr);
+        EXPECT_EQ(graphics.getCanvasWidth(), 0);
+        for (HGDIOBJ object : createdObjects) EXPECT_EQ(GetObjectType(object), 0u) << object;
+    }
+}
+
+// The count of GDI objects, where the system keeps one (Wine answers 0).
+TEST(GraphicsCanvas, RepeatedCanvasesLeaveNoGdiObjectsBehind) {
+    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 50; ++i) {
+        GraphicsObject graphics;
+        ASSERT_TRUE(graphics.createCanvas(16, 16));
+        graphics.deleteGraphics();
+    }
+    if (before == 0) GTEST_SKIP() << "the system keeps no count of GDI objects";
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
 }
 
 }  // namespace

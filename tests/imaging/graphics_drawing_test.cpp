@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "imaging/bitmap_object.h"
 #include "imaging/graphics_object.h"
 #include "imaging/guid_text.h"
@@ -117,15 +120,32 @@ TEST(GraphicsText, StringIsDrawnInsideItsLayoutAndMeasured) {
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
 
+    // The box GDI+ measured comes back in the caller's record: it starts where
+    // the layout given starts and is as large as the text, whatever it held.
     RectF box{-1, -1, -1, -1};
-    const RectF unbounded{0, 0, 0, 0};
+    RectF unbounded{7, 9, 0, 0};
     ASSERT_TRUE(surface.graphics.measureString("Ag", font, unbounded, nullptr, box));
+    EXPECT_EQ(box.x, 7.0f);
+    EXPECT_EQ(box.y, 9.0f);
     EXPECT_GT(box.width, 5.0f);
     EXPECT_GT(box.height, 10.0f);
-    RectF wideBox;
+    RectF wideBox{100, 100, 100, 100};
     ASSERT_TRUE(surface.graphics.measureStringW(L"AgAg", font, unbounded, nullptr, wideBox));
+    EXPECT_EQ(wideBox.x, 7.0f);
+    EXPECT_EQ(wideBox.y, 9.0f);
     EXPECT_GT(wideBox.width, box.width);
-    EXPECT_EQ(unbounded.width, 0.0f);
+    EXPECT_NEAR(wideBox.height, box.height, 0.5f);
+    // A narrow layout wraps the text: the box grows downwards.
+    RectF narrowBox;
+    ASSERT_TRUE(surface.graphics.measureString("Ag Ag Ag", font, RectF{0, 0, box.width + 2, 200}, nullptr, narrowBox));
+    EXPECT_LE(narrowBox.width, box.width + 2);
+    EXPECT_GT(narrowBox.height, 2 * box.height);
+    // On failure the caller's record keeps what it held.
+    GraphicsObject none;
+    RectF untouched{1, 2, 3, 4};
+    EXPECT_FALSE(none.measureString("Ag", font, unbounded, nullptr, untouched));
+    EXPECT_EQ(untouched.x, 1.0f);
+    EXPECT_EQ(untouched.height, 4.0f);
 }
 
 TEST(GraphicsText, Utf8AndUtf16FormsDrawTheSame) {
@@ -259,6 +279,29 @@ TEST_F(ImageDrawing, CachedBitmapAtTruncatedPosition) {
     EXPECT_EQ(box.x, 10);
     EXPECT_EQ(box.y, 0);
     EXPECT_EQ(box.height, 27);  // rows from -3 to 26
+}
+
+// A position without a 32-bit integer value is refused before it is
+// truncated; the canvas stays as it was.
+TEST_F(ImageDrawing, CachedBitmapPositionsWithoutAnIntegerValueAreRefused) {
+    const float unrepresentable[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                     -std::numeric_limits<float>::infinity(), static_cast<float>(INT_MAX),
+                                     static_cast<float>(INT_MIN) - 256.0f};
+    Surface surface(30, 30);
+    testing::CachedBitmapObject cached(image, surface.graphics);
+    ASSERT_NE(cached.getNativeHandle(), nullptr);
+    for (float number : unrepresentable) {
+        for (bool asX : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << number << (asX ? " as x" : " as y"));
+            lastStatus = 0;
+            EXPECT_FALSE(asX ? surface.graphics.drawCachedBitmap(cached, number, 0)
+                             : surface.graphics.drawCachedBitmap(cached, 0, number));
+            EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+        }
+    }
+    EXPECT_EQ(countOf(surface.pixels(), kWhite), 30 * 30);
+    // The most negative number that has one still draws (off the canvas).
+    EXPECT_TRUE(surface.graphics.drawCachedBitmap(cached, static_cast<float>(INT_MIN), 0));
 }
 
 BOOL CALLBACK count(Gdiplus::EmfPlusRecordType, UINT, UINT, const BYTE*, VOID* data) {

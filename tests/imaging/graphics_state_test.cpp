@@ -5,6 +5,7 @@
 #include "imaging/graphics_object.h"
 #include "imaging/toolkit_status.h"
 #include "tests/imaging/native_objects.h"
+#include "tests/support/stand_in.h"
 
 namespace pixmora {
 namespace {
@@ -201,6 +202,52 @@ TEST(GraphicsClip, EmptyObjectGivesZerosAndInvalidParameter) {
     EXPECT_TRUE(bounds.x == 0 && bounds.y == 0 && bounds.width == 0 && bounds.height == 0);
     EXPECT_FALSE(g.isVisiblePoint(0, 0));
     EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+}
+
+std::vector<Gdiplus::GpRegion*> regionsCreated, regionsDeleted;
+decltype(&::Gdiplus::DllExports::GdipCreateRegion) realCreateRegion;
+Gdiplus::GpStatus WINGDIPAPI noteCreateRegion(Gdiplus::GpRegion** region) {
+    const Gdiplus::GpStatus status = realCreateRegion(region);
+    if (status == Gdiplus::Ok) regionsCreated.push_back(*region);
+    return status;
+}
+decltype(&::Gdiplus::DllExports::GdipDeleteRegion) realDeleteRegion;
+Gdiplus::GpStatus WINGDIPAPI noteDeleteRegion(Gdiplus::GpRegion* region) {
+    regionsDeleted.push_back(region);
+    return realDeleteRegion(region);
+}
+
+// Like getWorldTransform, a failed getClip leaves the caller's region object
+// as it was, and a region made for the call does not outlive it.
+TEST(GraphicsClip, AFailedGetClipLeavesTheRegionObjectAsItWas) {
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipCreateRegion)> creating(gdiplus::GdipCreateRegion,
+                                                                                noteCreateRegion);
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteRegion)> deleting(gdiplus::GdipDeleteRegion,
+                                                                                noteDeleteRegion);
+    realCreateRegion = creating.real();
+    realDeleteRegion = deleting.real();
+    BitmapGraphics context(20, 20);
+    for (bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "region object holding a region" : "empty region object");
+        RegionObject region;
+        if (holding) {
+            ASSERT_TRUE(region.createRegionRectI(RectI{1, 2, 3, 4}));
+        }
+        void* const before = region.getNativeHandle();
+        regionsCreated.clear();
+        regionsDeleted.clear();
+        GraphicsObject none;
+        EXPECT_FALSE(none.getClip(region));
+        EXPECT_EQ(lastStatus, kStatusInvalidParameter);
+        EXPECT_EQ(region.getNativeHandle(), before);
+        EXPECT_EQ(region.isValid(), holding);
+        EXPECT_EQ(regionsDeleted, regionsCreated);
+        if (holding) {
+            const RectI bounds = region.getRegionBoundsI(context.graphics);
+            EXPECT_EQ(bounds.x, 1);
+            EXPECT_EQ(bounds.height, 4);
+        }
+    }
 }
 
 TEST(GraphicsStates, SavedStatesAndContainersRestore) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
+#include "imaging/bitmap_object.h"
+#include "imaging/guid_text.h"
 #include "imaging/memory_stream_object.h"
+#include "tests/support/test_pictures.h"
 
 namespace pixmora {
 namespace {
@@ -75,6 +80,92 @@ TEST(MemoryStreamObject, AttachTakesOverAStreamAndItsBlock) {
     EXPECT_EQ(object.getGlobalHandle(), block);
     EXPECT_EQ(object.toBytes(), (ByteArray{'a', 'b', 'c'}));
     EXPECT_FALSE(object.attachStream(nullptr));
+}
+
+ByteArray readAll(IStream* stream) {
+    LARGE_INTEGER start{};
+    EXPECT_EQ(stream->Seek(start, STREAM_SEEK_SET, nullptr), S_OK);
+    ByteArray bytes(static_cast<std::size_t>(streamSize(stream)));
+    ULONG read = 0;
+    EXPECT_EQ(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), S_OK);
+    bytes.resize(read);
+    return bytes;
+}
+
+// Whoever still holds the stream when the object lets go of it (GDI+ adding
+// frames to a file it began, a picture decoded lazily from it) keeps using the
+// block behind it: the block lives until the stream's last reference is gone.
+TEST(MemoryStreamObject, AStreamHeldElsewhereKeepsItsBlockWhenTheObjectLetsGo) {
+    struct Way {
+        const char* name;
+        std::function<void(MemoryStreamObject&)> letGo;
+    };
+    const Way ways[] = {
+        {"release", [](MemoryStreamObject& object) { object.release(); }},
+        {"refill", [](MemoryStreamObject& object) { object.createFromBytes(ByteArray{7, 7}); }},
+        {"attach another", [](MemoryStreamObject& object) { object.attachStream(nullptr); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        IStream* held = nullptr;
+        {
+            MemoryStreamObject object;
+            held = object.createFromBytes(ByteArray{1, 2, 3});
+            ASSERT_NE(held, nullptr);
+            held->AddRef();
+            way.letGo(object);
+            EXPECT_NE(object.getStream(), held);
+        }
+        // Read what was there, then write past the end so that the block grows.
+        EXPECT_EQ(readAll(held), (ByteArray{1, 2, 3}));
+        const std::uint8_t more[] = {4, 5, 6, 7, 8, 9, 10, 11};
+        ULONG written = 0;
+        EXPECT_EQ(held->Write(more, sizeof more, &written), S_OK);
+        EXPECT_EQ(written, sizeof more);
+        EXPECT_EQ(readAll(held), (ByteArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        HGLOBAL block = nullptr;
+        ASSERT_EQ(GetHGlobalFromStream(held, &block), S_OK);
+        EXPECT_GE(GlobalSize(block), 11u);
+        EXPECT_EQ(held->Release(), 0u);
+    }
+}
+
+TEST(MemoryStreamObject, AttachingItsOwnStreamKeepsItWhole) {
+    MemoryStreamObject object;
+    IStream* stream = object.createFromBytes(ByteArray{'o', 'w', 'n'});
+    ASSERT_NE(stream, nullptr);
+    const HGLOBAL block = object.getGlobalHandle();
+    EXPECT_TRUE(object.attachStream(object.getStream()));
+    EXPECT_EQ(object.getStream(), stream);
+    EXPECT_EQ(object.getGlobalHandle(), block);
+    EXPECT_EQ(object.toBytes(), (ByteArray{'o', 'w', 'n'}));
+    // Still the object's one reference: the stream works and goes with it.
+    stream->AddRef();
+    EXPECT_EQ(readAll(stream), (ByteArray{'o', 'w', 'n'}));
+    object.release();
+    EXPECT_EQ(stream->Release(), 0u);
+}
+
+// A picture cloned from one loaded from bytes may read the loader's stream
+// after the loader is disposed.
+TEST(MemoryStreamObject, APictureClonedFromBytesOutlivesItsLoader) {
+    const testing::Picture quadrants = testing::quadrantPicture(20, 10, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF);
+    for (const char* format : {kPngFormatText, kBmpFormatText, kGifFormatText}) {
+        SCOPED_TRACE(format);
+        const ByteArray bytes = std::string(format) == kGifFormatText ? testing::gifPicture({quadrants})
+                                                                       : testing::encodePicture(quadrants, format);
+        ASSERT_FALSE(bytes.empty());
+        BitmapObject clone;
+        {
+            BitmapObject loader;
+            ASSERT_TRUE(loader.createBitmapFromStream(bytes));
+            ASSERT_TRUE(loader.cloneImage(clone));
+            EXPECT_TRUE(loader.disposeImage());
+        }
+        EXPECT_EQ(clone.getImageWidth(), 20u);
+        EXPECT_EQ(clone.bitmapGetPixel(2, 2), 0xFFFF0000u);
+        EXPECT_EQ(clone.bitmapGetPixel(17, 8), 0xFFFFFFFFu);
+    }
 }
 
 // An encoder sees only what it wrote, however far the block was grown ahead,

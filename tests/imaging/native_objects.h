@@ -158,7 +158,6 @@ public:
     }
     ~BlurEffectObject() override {
         if (getNativeHandle()) gdip::GdipDeleteEffect(static_cast<Gdiplus::CGpEffect*>(getNativeHandle()));
-        if (getAuxData()) free(getAuxData());
     }
 
 protected:

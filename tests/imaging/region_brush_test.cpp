@@ -4,6 +4,7 @@
 #include "imaging/region_object.h"
 #include "imaging/toolkit_status.h"
 #include "tests/imaging/native_objects.h"
+#include "tests/support/stand_in.h"
 
 namespace pixmora {
 namespace {
@@ -148,6 +149,52 @@ TEST(RegionObject, PathsAndMatrices) {
     EXPECT_FALSE(empty.isEmptyRegion(context.graphics));
     ASSERT_TRUE(empty.combineRegionRegion(region));
     EXPECT_TRUE(empty.isEqualRegion(region, context.graphics));
+}
+
+std::vector<void*> deleted;
+decltype(&::Gdiplus::DllExports::GdipDeleteRegion) realDeleteRegion;
+Gdiplus::GpStatus WINGDIPAPI noteDeleteRegion(Gdiplus::GpRegion* region) {
+    deleted.push_back(region);
+    return realDeleteRegion(region);
+}
+decltype(&::Gdiplus::DllExports::GdipDeleteBrush) realDeleteBrush;
+Gdiplus::GpStatus WINGDIPAPI noteDeleteBrush(Gdiplus::GpBrush* brush) {
+    deleted.push_back(brush);
+    return realDeleteBrush(brush);
+}
+
+// Cloned into itself, an object ends up holding the copy alone: the original
+// is deleted, not left behind unowned.
+TEST(IntoItself, ARegionOrBrushClonedIntoItselfHoldsTheCopy) {
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteRegion)> deletingRegions(gdiplus::GdipDeleteRegion,
+                                                                                       noteDeleteRegion);
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteBrush)> deletingBrushes(gdiplus::GdipDeleteBrush,
+                                                                                      noteDeleteBrush);
+    realDeleteRegion = deletingRegions.real();
+    realDeleteBrush = deletingBrushes.real();
+    testing::BitmapGraphics context;
+
+    RegionObject region;
+    ASSERT_TRUE(region.createRegionRect(RectF{2, 3, 4, 5}));
+    void* const originalRegion = region.getNativeHandle();
+    deleted.clear();
+    ASSERT_TRUE(region.cloneRegion(region));
+    EXPECT_EQ(lastStatus, 0);
+    EXPECT_EQ(deleted, std::vector<void*>{originalRegion});
+    EXPECT_TRUE(region.isValid());
+    EXPECT_NE(region.getNativeHandle(), originalRegion);
+    EXPECT_TRUE(sameRect(region.getRegionBounds(context.graphics), RectF{2, 3, 4, 5}));
+
+    BrushObject brush;
+    ASSERT_TRUE(brush.createSolidFill(0xFF445566));
+    void* const originalBrush = brush.getNativeHandle();
+    deleted.clear();
+    ASSERT_TRUE(brush.cloneBrush(brush));
+    EXPECT_EQ(lastStatus, 0);
+    EXPECT_EQ(deleted, std::vector<void*>{originalBrush});
+    EXPECT_TRUE(brush.isValid());
+    EXPECT_NE(brush.getNativeHandle(), originalBrush);
+    EXPECT_EQ(brush.getSolidFillColor(), 0xFF445566u);
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "intake/drop_api.h"
 #include "intake/drop_target_object.h"
 #include "state/app_globals.h"
+#include "tests/support/class_table.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/stand_in.h"
+
+PIXMORA_DESTRUCTORS_OF(DropTargetObject, 16);
 
 namespace pixmora {
 namespace {
@@ -175,6 +180,124 @@ TEST_F(DropTargetTest, RegisteringWithAnInvalidWindowLeavesNothingBehind) {
     EXPECT_FALSE(target.registerWindow(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0xDEAD0)), recordName, 1));
     EXPECT_EQ(target.getWindowProcStub(), nullptr);
     EXPECT_EQ(target.getPreviousWindowProc(), nullptr);
+}
+
+// The calls the drop target makes to let messages through the window's filter
+// and to finish drops, noted by stand-ins that pass them on to the system.
+struct FilterChange {
+    UINT message;
+    DWORD action;
+    bool operator==(const FilterChange&) const = default;
+};
+std::vector<FilterChange> filterChanges;
+decltype(&::ChangeWindowMessageFilter) realChangeWindowMessageFilter;
+BOOL WINAPI noteChangeWindowMessageFilter(UINT message, DWORD action) {
+    filterChanges.push_back({message, action});
+    return realChangeWindowMessageFilter ? realChangeWindowMessageFilter(message, action) : TRUE;
+}
+std::vector<HDROP> finishedDrops;
+decltype(&::DragFinish) realDragFinish;
+void WINAPI noteDragFinish(HDROP drop) {
+    finishedDrops.push_back(drop);
+    realDragFinish(drop);
+}
+
+class DropTargetCalls : public DropTargetTest {
+protected:
+    void SetUp() override {
+        DropTargetTest::SetUp();
+        filterChanges.clear();
+        finishedDrops.clear();
+        realChangeWindowMessageFilter = filtering.real();
+        realDragFinish = finishing.real();
+        savedVersion = osVersion;
+    }
+    void TearDown() override {
+        osVersion = savedVersion;
+        DropTargetTest::TearDown();
+    }
+    testing::StandIn<decltype(&::ChangeWindowMessageFilter)> filtering{dropapi::ChangeWindowMessageFilter,
+                                                                       noteChangeWindowMessageFilter};
+    testing::StandIn<decltype(&::DragFinish)> finishing{dropapi::DragFinish, noteDragFinish};
+    std::int32_t savedVersion = 0;
+};
+
+// Before Windows Vista there is no message filter to change; from Vista on,
+// drops, copied data and 0x49 are let through from processes of lower
+// integrity, in that order.
+TEST_F(DropTargetCalls, MessageFiltersAreOpenedFromVistaOn) {
+    const std::vector<FilterChange> opened = {{0x233, MSGFLT_ADD}, {0x4A, MSGFLT_ADD}, {0x49, MSGFLT_ADD}};
+    const struct {
+        std::int32_t version;
+        std::vector<FilterChange> expected;
+    } cases[] = {{0x0000, {}}, {0x0501, {}}, {0x0502, {}}, {0x05FF, {}},
+                 {0x0600, opened}, {0x0601, opened}, {0x0603, opened}, {0x0A00, opened}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "version 0x" << std::hex << c.version);
+        osVersion = c.version;
+        filterChanges.clear();
+        DropTargetObject target;
+        ASSERT_TRUE(target.registerWindow(window, recordName, 1));
+        EXPECT_EQ(filterChanges, c.expected);
+        target.unregisterWindow();
+        EXPECT_EQ(filterChanges, c.expected);  // unregistering changes no filter
+    }
+}
+
+INT_PTR CALLBACK refuseNothing(const void*) { return 0; }
+
+// Every drop is finished exactly once, after its names were offered, whatever
+// became of them; other messages finish nothing.
+TEST_F(DropTargetCalls, EveryDropIsFinishedOnce) {
+    const std::wstring tooLong = L"C:\\" + std::wstring(DropTargetObject::kLongestName, L'x');
+    const struct {
+        const char* name;
+        DropCallback callback;
+        std::int32_t wideNames;
+        std::vector<std::wstring> names;
+        std::size_t offered;
+    } cases[] = {
+        {"three files", recordName, 1, {L"C:\\1.png", L"C:\\2.png", L"C:\\3.png"}, 3},
+        {"ANSI names", recordAnsiName, 0, {L"C:\\a.bmp", L"C:\\b.bmp"}, 2},
+        {"no file", recordName, 1, {}, 0},
+        {"a name too long", recordName, 1, {tooLong, L"C:\\ok.png"}, 1},
+        {"a callback that is not code", reinterpret_cast<DropCallback>(static_cast<UINT_PTR>(0x10)), 1,
+         {L"C:\\lost.png"}, 0},
+        {"a callback that keeps nothing", refuseNothing, 1, {L"C:\\x.png", L"C:\\y.png"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        droppedNames.clear();
+        droppedAnsiNames.clear();
+        finishedDrops.clear();
+        DropTargetObject target;
+        ASSERT_TRUE(target.registerWindow(window, c.callback, c.wideNames));
+        HDROP drop = testing::makeDrop(c.names);
+        EXPECT_EQ(SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0), 0);
+        EXPECT_EQ(finishedDrops, std::vector<HDROP>{drop});
+        EXPECT_EQ(droppedNames.size() + droppedAnsiNames.size(), c.offered);
+        // Other messages go to the window's own procedure and finish nothing.
+        SendMessageW(window, WM_APP + 1, 0, 0);
+        SendMessageW(window, WM_NULL, 0, 0);
+        EXPECT_EQ(finishedDrops.size(), 1u);
+    }
+}
+
+TEST(DropTargetClassTable, DestructorThenTheOperationsInOrder) {
+    using D = DropTargetObject;
+    struct OneEntryMore final : D {
+        virtual void entryAfterTheLast() {}
+    };
+    testing::expectEntriesInOrder({{"destructor", 0},
+                                   {"copy operation (deleting destructor)", 1},
+                                   {"registerWindow", testing::slotOf(&D::registerWindow)},
+                                   {"unregisterWindow", testing::slotOf(&D::unregisterWindow)},
+                                   {"dropWindowProc", testing::slotOf(&D::dropWindowProc)},
+                                   {"end of the table", testing::slotOf(&OneEntryMore::entryAfterTheLast)}});
+    const DropTargetObject target;
+    const void* const* table = testing::classTableOf(&target);
+    EXPECT_EQ(table[0], reinterpret_cast<const void*>(DropTargetObjectCompleteDestructor));
+    EXPECT_EQ(table[1], reinterpret_cast<const void*>(DropTargetObjectDeletingDestructor));
 }
 
 TEST(InvokeDropCallback, CallsTheRoutineWithTheBufferOrNothingForANullRoutine) {
