@@ -313,6 +313,8 @@ public:
     virtual bool comment(const ByteArray& data);
 
     virtual bool isValid() const { return ownedGraphicsHandle != nullptr; }
+    // The native graphics in GDI+'s type; null when empty.
+    Gdiplus::GpGraphics* nativeGraphics() const { return graphicsHandle; }
 
     // An off-screen canvas: a 32-bit bottom-up DIB section in a memory device
     // context, with the graphics drawing on it. True when the graphics was made.
