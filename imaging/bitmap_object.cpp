@@ -33,16 +33,14 @@ bool BitmapObject::loadImageFromFile(std::string_view path, bool useIcm) {
 }
 
 bool BitmapObject::loadImageFromFileW(const wchar_t* path, bool useIcm) {
-    return useIcm ? createBitmapWith(gdiplus::GdipCreateBitmapFromFileICM, path)
-                  : createBitmapWith(gdiplus::GdipCreateBitmapFromFile, path);
+    return forwardCreatingIcm(*this, bitmapHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipCreateBitmapFromFile,
+                              gdiplus::GdipCreateBitmapFromFileICM, [&] { return path; });
 }
 
 bool BitmapObject::loadImageFromStream(const ByteArray& bytes, bool useIcm) {
-    return runCreatingOperation(*this, bitmapHandle, [this] { disposeImage(); }, [&](Gdiplus::GpBitmap** out) {
-        IStream* stream = bitmapSourceStream.createFromBytes(bytes);
-        return useIcm ? callGdiplusQuietly(gdiplus::GdipCreateBitmapFromStreamICM, stream, out)
-                      : callGdiplusQuietly(gdiplus::GdipCreateBitmapFromStream, stream, out);
-    });
+    return forwardCreatingIcm(*this, bitmapHandle, [this] { disposeImage(); }, useIcm,
+                              gdiplus::GdipCreateBitmapFromStream, gdiplus::GdipCreateBitmapFromStreamICM,
+                              [&] { return bitmapSourceStream.createFromBytes(bytes); });
 }
 
 bool BitmapObject::createBitmapFromScan0(std::int32_t width, std::int32_t height, std::int32_t stride,
@@ -54,7 +52,7 @@ bool BitmapObject::createBitmapFromScan0(std::int32_t width, std::int32_t height
     return createBitmapFromScan0(width, height, 0, pixelFormat, nullptr);
 }
 
-bool BitmapObject::createBitmapFromGraphics(std::int32_t width, std::int32_t height, GraphicsObject& graphics) { return createBitmapWith(gdiplus::GdipCreateBitmapFromGraphics, width, height, graphics.getNativeHandle()); }
+bool BitmapObject::createBitmapFromGraphics(std::int32_t width, std::int32_t height, GraphicsObject& graphics) { return createBitmapWith(gdiplus::GdipCreateBitmapFromGraphics, width, height, graphics.nativeGraphics()); }
 
 bool BitmapObject::createBitmapFromGdiDib(const BITMAPINFO* info, void* bits) { return createBitmapWith(gdiplus::GdipCreateBitmapFromGdiDib, info, bits); }
 
@@ -73,17 +71,15 @@ HBITMAP BitmapObject::createHBITMAPFromBitmap(std::uint32_t background) {
 HICON BitmapObject::createHICONFromBitmap() { return forwardQuery<HICON>(gdiplus::GdipCreateHICONFromBitmap, bitmapHandle); }
 
 bool BitmapObject::cloneBitmapArea(const RectF& area, std::int32_t pixelFormat, ImageObject& target) {
-    Gdiplus::GpBitmap* copy = nullptr;
-    const bool ok = forwardGdiplus(gdiplus::GdipCloneBitmapArea, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, &copy);
-    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
-    return ok;
+    return runHandingOverOperation<Gdiplus::GpBitmap>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpBitmap** copy) {
+        return forwardGdiplus(gdiplus::GdipCloneBitmapArea, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, copy);
+    });
 }
 
 bool BitmapObject::cloneBitmapAreaI(const RectI& area, std::int32_t pixelFormat, ImageObject& target) {
-    Gdiplus::GpBitmap* copy = nullptr;
-    const bool ok = forwardGdiplus(gdiplus::GdipCloneBitmapAreaI, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, &copy);
-    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
-    return ok;
+    return runHandingOverOperation<Gdiplus::GpBitmap>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpBitmap** copy) {
+        return forwardGdiplus(gdiplus::GdipCloneBitmapAreaI, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, copy);
+    });
 }
 
 bool BitmapObject::bitmapLockBits(const RectI& area, std::uint32_t flags, std::int32_t pixelFormat, Gdiplus::BitmapData& data) { return forwardGdiplus(gdiplus::GdipBitmapLockBits, bitmapHandle, area, flags, pixelFormat, &data); }
@@ -109,7 +105,7 @@ bool BitmapObject::bitmapApplyEffect(EffectObject& effect, const std::optional<R
     if (void* previous = effect.getAuxData()) free(previous);
     void* auxData = nullptr;
     INT auxDataSize = 0;
-    const bool ok = forwardGdiplus(gdiplus::GdipBitmapApplyEffect, bitmapHandle, effect.getNativeHandle(),
+    const bool ok = forwardGdiplus(gdiplus::GdipBitmapApplyEffect, bitmapHandle, effect.nativeEffect(),
                                    area ? &rectangle : nullptr, effect.getUseAuxData() ? TRUE : FALSE, &auxData, &auxDataSize);
     effect.setAuxData(auxData);
     effect.setAuxDataSize(auxDataSize);

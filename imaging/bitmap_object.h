@@ -37,6 +37,8 @@ public:
     }
 
     bool isValid() const override { return bitmapHandle != nullptr; }
+    // The native bitmap in GDI+'s type; null when empty.
+    Gdiplus::GpBitmap* nativeBitmap() const { return bitmapHandle; }
 
     // A bitmap with GDI+'s pixels, or the caller's buffer, handed over unchanged.
     virtual bool createBitmapFromScan0(std::int32_t width, std::int32_t height, std::int32_t stride,

@@ -1,9 +1,33 @@
 // BitmapObject: rotating a picture by any angle onto a new canvas.
 #include "imaging/bitmap_object.h"
+#include "imaging/brush_object.h"
 #include "imaging/gdiplus_forward.h"
+#include "imaging/graphics_object.h"
 #include "imaging/rotation_geometry.h"
 
 namespace pixmora {
+namespace {
+
+// Puts back, when it goes, the status noted by decide(): the status of the
+// step that decided an operation's result, whatever was called after it.
+class DecidingStatus {
+public:
+    DecidingStatus() = default;
+    DecidingStatus(const DecidingStatus&) = delete;
+    DecidingStatus& operator=(const DecidingStatus&) = delete;
+    ~DecidingStatus() { lastStatus = status_; }
+
+    // Notes lastStatus as the one to report and passes the result through.
+    bool decide(bool result) {
+        status_ = lastStatus;
+        return result;
+    }
+
+private:
+    int status_ = 0;
+};
+
+}  // namespace
 
 void BitmapObject::rotatedSize(float width, float height, std::int32_t angle, float& outWidth, float& outHeight) {
     const SizeF size = rotatedBoxSize(width, height, angle);
@@ -30,55 +54,42 @@ bool BitmapObject::rotateByAngle(float angle, ImageObject& target, std::optional
     // A box no bitmap can have.
     if (!truncatesToInt32(canvas.width) || !truncatesToInt32(canvas.height)) return storeStatus(kStatusInvalidParameter);
 
-    Gdiplus::GpBitmap* rotated = nullptr;
-    if (!callGdiplus(gdiplus::GdipCreateBitmapFromScan0, static_cast<INT>(canvas.width), static_cast<INT>(canvas.height),
-                     0, PixelFormat32bppARGB, nullptr, &rotated))
-        return false;
+    // The status of the step that decided the result: the objects below
+    // store the statuses of their own release as they go, which the
+    // operation does not report.
+    DecidingStatus outcome;
+    BitmapObject rotated;
+    if (!rotated.createBitmapFromScan0(static_cast<std::int32_t>(canvas.width), static_cast<std::int32_t>(canvas.height)))
+        return outcome.decide(false);
     Gdiplus::REAL dpiX = 0;
     Gdiplus::REAL dpiY = 0;
     callGdiplusQuietly(gdiplus::GdipGetImageHorizontalResolution, bitmapHandle, &dpiX);
     callGdiplusQuietly(gdiplus::GdipGetImageVerticalResolution, bitmapHandle, &dpiY);
-    callGdiplusQuietly(gdiplus::GdipBitmapSetResolution, rotated, dpiX, dpiY);
+    rotated.bitmapSetResolution(dpiX, dpiY);
 
-    Gdiplus::GpGraphics* graphics = nullptr;
-    if (!callGdiplus(gdiplus::GdipGetImageGraphicsContext, rotated, &graphics)) {
-        callGdiplusQuietly(gdiplus::GdipDisposeImage, rotated);
-        return false;
-    }
-    auto abandon = [&] {
-        callGdiplusQuietly(gdiplus::GdipDeleteGraphics, graphics);
-        callGdiplusQuietly(gdiplus::GdipDisposeImage, rotated);
-        return false;
-    };
+    // Declared after the bitmap it draws into, so it goes first.
+    GraphicsObject graphics;
+    if (!graphics.getImageGraphicsContext(rotated)) return outcome.decide(false);
     if (background) {
-        Gdiplus::GpSolidFill* brush = nullptr;
-        if (!callGdiplus(gdiplus::GdipCreateSolidFill, static_cast<Gdiplus::ARGB>(*background), &brush)) return abandon();
-        callGdiplusQuietly(gdiplus::GdipFillRectangle, graphics, brush, 0.0f, 0.0f, canvas.width, canvas.height);
-        callGdiplusQuietly(gdiplus::GdipDeleteBrush, brush);
+        BrushObject brush;
+        if (!brush.createSolidFill(*background)) return outcome.decide(false);
+        graphics.fillRectangle(brush, 0.0f, 0.0f, canvas.width, canvas.height);
     }
-    if (interpolationMode)
-        callGdiplusQuietly(gdiplus::GdipSetInterpolationMode, graphics,
-                           static_cast<Gdiplus::InterpolationMode>(*interpolationMode));
+    if (interpolationMode) graphics.setInterpolationMode(*interpolationMode);
 
-    Gdiplus::GpMatrix* matrix = nullptr;
-    if (!callGdiplus(gdiplus::GdipCreateMatrix, &matrix)) return abandon();
-    // Each step is prepended, so a source point goes through them in reverse:
-    // centred on the canvas, moved so the canvas centre is the origin,
-    // rotated, moved back.
+    // The world transform of a new graphics is the identity. Each step is
+    // prepended, so a source point goes through them in reverse: centred on
+    // the canvas, moved so the canvas centre is the origin, rotated, moved back.
     const float cx = canvas.width / 2;
     const float cy = canvas.height / 2;
-    callGdiplusQuietly(gdiplus::GdipTranslateMatrix, matrix, cx, cy, Gdiplus::MatrixOrderPrepend);
-    callGdiplusQuietly(gdiplus::GdipRotateMatrix, matrix, angle, Gdiplus::MatrixOrderPrepend);
-    callGdiplusQuietly(gdiplus::GdipTranslateMatrix, matrix, -cx, -cy, Gdiplus::MatrixOrderPrepend);
-    callGdiplusQuietly(gdiplus::GdipTranslateMatrix, matrix, (canvas.width - w) / 2, (canvas.height - h) / 2,
-                       Gdiplus::MatrixOrderPrepend);
+    graphics.translateWorldTransform(cx, cy, Gdiplus::MatrixOrderPrepend);
+    graphics.rotateWorldTransform(angle, Gdiplus::MatrixOrderPrepend);
+    graphics.translateWorldTransform(-cx, -cy, Gdiplus::MatrixOrderPrepend);
+    graphics.translateWorldTransform((canvas.width - w) / 2, (canvas.height - h) / 2, Gdiplus::MatrixOrderPrepend);
 
-    callGdiplusQuietly(gdiplus::GdipSetWorldTransform, graphics, matrix);
-    const bool drawn = callGdiplus(gdiplus::GdipDrawImage, graphics, bitmapHandle, 0.0f, 0.0f);
-    callGdiplusQuietly(gdiplus::GdipResetWorldTransform, graphics);
-    callGdiplusQuietly(gdiplus::GdipDeleteMatrix, matrix);
-    callGdiplusQuietly(gdiplus::GdipDeleteGraphics, graphics);
-    handOverResult(*this, target, rotated, [this] { disposeImage(); });
+    const bool drawn = outcome.decide(graphics.drawImage(*this, 0.0f, 0.0f));
+    graphics.deleteGraphics();
+    handOverResult(*this, target, rotated.detachNativeHandle(), [this] { disposeImage(); });
     return drawn;
 }
 

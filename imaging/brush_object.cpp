@@ -22,10 +22,9 @@ bool BrushObject::deleteBrush() {
 }
 
 bool BrushObject::cloneBrush(BrushObject& target) {
-    Gdiplus::GpBrush* copy = nullptr;
-    const bool ok = forwardGdiplus(gdiplus::GdipCloneBrush, brushHandle, &copy);
-    if (copy) handOverResult(*this, target, copy, [this] { deleteBrush(); });
-    return ok;
+    return runHandingOverOperation<Gdiplus::GpBrush>(*this, target, [this] { deleteBrush(); }, [&](Gdiplus::GpBrush** copy) {
+        return forwardGdiplus(gdiplus::GdipCloneBrush, brushHandle, copy);
+    });
 }
 
 int BrushObject::getBrushType() { return forwardQuery<Gdiplus::BrushType>(gdiplus::GdipGetBrushType, brushHandle); }

@@ -27,6 +27,9 @@ public:
     virtual int getBrushType();
 
     virtual bool isValid() const { return solidBrushHandle != nullptr; }
+    // The native brush in GDI+'s types; null when empty.
+    Gdiplus::GpBrush* nativeBrush() const { return brushHandle; }
+    Gdiplus::GpSolidFill* nativeSolidFill() const { return solidBrushHandle; }
     // A solid brush of an ARGB colour (alpha in the top byte).
     virtual bool createSolidFill(std::uint32_t argb);
     virtual bool setSolidFillColor(std::uint32_t argb);

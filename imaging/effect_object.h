@@ -4,6 +4,10 @@
 // the auxiliary data GDI+ produced last time, GDI+ memory that the next
 // application frees, or the object when it is destroyed. Effect classes
 // derive from it and create and delete the effect.
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
 #include "imaging/toolkit_object.h"
 
 namespace pixmora {
@@ -13,6 +17,10 @@ public:
     ~EffectObject() override {
         if (auxData) free(auxData);
     }
+
+    // The native effect in GDI+'s type; null when empty. Effect classes keep
+    // no typed copy of their own: the handle is their nativeHandle.
+    Gdiplus::CGpEffect* nativeEffect() const { return nativeHandleAs<Gdiplus::CGpEffect>(*this); }
 
     virtual bool getUseAuxData() const { return useAuxData; }
     virtual void setUseAuxData(bool use) { useAuxData = use; }

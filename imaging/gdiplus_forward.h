@@ -3,8 +3,14 @@
 //
 // forwardGdiplus(function, arguments...) hands the arguments to the function
 // in the types it declares and stores its status in lastStatus:
-// - plain values go over with a cast: integers become GDI+'s enumerations,
-//   native handles (void*, from getNativeHandle) the typed GDI+ pointers;
+// - plain values go over only where GDI+ would take them without a loss the
+//   caller did not ask for: an integer becomes a GDI+ enumeration, an integer
+//   another integer or a float, a float another float; a pointer converts
+//   only as C++ converts it by itself (a GpSolidFill* is a GpBrush*). Native
+//   handles come typed from the objects (nativeImage, nativeBrush, ...), or
+//   from nativeHandleAs where an operation takes any toolkit object; a float
+//   for an integer, an untyped pointer for a typed one or one GDI+ object for
+//   another does not compile;
 // - a toolkit record (RectF, RectI, PointF, PointI) becomes GDI+'s own record,
 //   passed by value, by reference or by address as the function takes it;
 // - recordBlock(array) stands for two parameters, a contiguous block of GDI+
@@ -21,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,9 +51,6 @@ inline PointI fromNative(const Gdiplus::Point& p) { return {p.X, p.Y}; }
 
 template <typename T>
 concept ToolkitRecord = requires(const T& record) { toNative(record); };
-
-// The native handle of an optional object argument; null when it is absent.
-inline void* handleOf(const ToolkitObject* object) { return object ? object->getNativeHandle() : nullptr; }
 
 // An array of toolkit records handed to GDI+ as a block and a count.
 template <ToolkitRecord Record>
@@ -73,11 +77,27 @@ inline WideTextArgument wideText(const wchar_t* text) { return {std::wstring(), 
 
 namespace forwarding {
 
-// One argument converted to whatever parameter type the GDI+ function declares.
+// Whether a value of type From may be handed to a GDI+ parameter of type To.
+template <typename From, typename To>
+concept HandedOverAs =
+    std::is_same_v<From, To> ||
+    // An integer for one of GDI+'s enumerations (modes, units, orders).
+    (std::is_integral_v<From> && std::is_enum_v<To>) ||
+    // Integer to integer or to float, float to float; never float to integer.
+    (std::is_integral_v<From> && std::is_arithmetic_v<To>) ||
+    (std::is_floating_point_v<From> && std::is_floating_point_v<To>) ||
+    // A pointer (or null) only where C++ converts it implicitly.
+    (std::is_pointer_v<To> && (std::is_pointer_v<From> || std::is_null_pointer_v<From>) &&
+     std::is_convertible_v<From, To>);
+
+// One argument converted to the parameter type the GDI+ function declares,
+// where that type may take it (HandedOverAs); any other parameter type leaves
+// the call without a matching conversion, so it does not compile.
 template <typename T>
 struct Converted {
     T value;
     template <typename U>
+        requires HandedOverAs<T, U>
     operator U() const {
         return static_cast<U>(value);
     }
@@ -179,6 +199,20 @@ bool forwardCreating(ToolkitObject& object, Handle*& typedHandle, Release&& rele
                      const BoundFunction<Fn>& function, const Args&... args) {
     return runCreatingOperation(object, typedHandle, std::forward<Release>(release), [&](Handle** out) {
         forwardGdiplus(function, args..., out);
+        return lastStatus;
+    });
+}
+
+// The creating pattern over a GDI+ creator that comes in two forms, without
+// and with colour management (its ...ICM twin); `useIcm` picks the form. The
+// creator's first argument comes from `source` once what the object held is
+// released, so a stream the object keeps for its picture is made only after
+// the old one is gone.
+template <typename Handle, typename Release, typename Fn, typename Source>
+bool forwardCreatingIcm(ToolkitObject& object, Handle*& typedHandle, Release&& release, bool useIcm,
+                        const BoundFunction<Fn>& plain, const BoundFunction<Fn>& withIcm, Source&& source) {
+    return runCreatingOperation(object, typedHandle, std::forward<Release>(release), [&](Handle** out) {
+        forwardGdiplus(useIcm ? withIcm : plain, source(), out);
         return lastStatus;
     });
 }

@@ -1,9 +1,12 @@
 // GraphicsObject: the off-screen canvas, transfers onto it, plain GDI
 // painting and its encoding into picture-file bytes.
+#include <utility>
+
 #include "imaging/bitmap_object.h"
 #include "imaging/gdiplus_forward.h"
 #include "imaging/graphics_object.h"
 #include "imaging/guid_text.h"
+#include "imaging/owned_handles.h"
 #include "imaging/system_api.h"
 
 namespace pixmora {
@@ -12,13 +15,21 @@ namespace {
 // A transfer succeeded when the system call gave nonzero; else GenericError.
 bool transferred(BOOL result) { return result ? true : storeStatus(Gdiplus::GenericError); }
 
+// The parts of a canvas while it is made or taken down, in the reverse of
+// the order they go: the device context gets its first bitmap back and is
+// deleted, then the canvas bitmap, no longer selected anywhere.
+struct CanvasParts {
+    sys::UniqueBitmap bitmap;
+    sys::UniqueDC context;
+    sys::UniqueSelection selection;
+};
+
 }  // namespace
 
 bool GraphicsObject::createCanvas(std::int32_t width, std::int32_t height) {
-    const bool ok = runCreatingOperation(*this, ownedGraphicsHandle, [this] { deleteGraphics(); }, [&](Gdiplus::GpGraphics** out) {
-        canvasDC = sys::CreateCompatibleDC(nullptr);
-        canvasWidth = width;
-        canvasHeight = height;
+    return runCreatingOperation(*this, ownedGraphicsHandle, [this] { deleteGraphics(); }, [&](Gdiplus::GpGraphics** out) {
+        CanvasParts parts;
+        parts.context.reset(sys::CreateCompatibleDC(nullptr));
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = width;
@@ -26,14 +37,32 @@ bool GraphicsObject::createCanvas(std::int32_t width, std::int32_t height) {
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
-        canvasBitmap = sys::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-        canvasPreviousBitmap = sys::SelectObject(canvasDC, canvasBitmap);
-        sys::SetBkMode(canvasDC, TRANSPARENT);
-        return callGdiplusQuietly(gdiplus::GdipCreateFromHDC, canvasDC, out);
+        parts.bitmap.reset(sys::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0));
+        parts.selection.reset({parts.context.get(), sys::SelectObject(parts.context.get(), parts.bitmap.get())});
+        sys::SetBkMode(parts.context.get(), TRANSPARENT);
+        const int status = callGdiplusQuietly(gdiplus::GdipCreateFromHDC, parts.context.get(), out);
+        // Without a graphics nothing would ever take the canvas down: the
+        // parts go here. With one they stay until deleteGraphics.
+        if (status == Gdiplus::Ok) {
+            canvasPreviousBitmap = parts.selection.release().previous;
+            canvasBitmap = parts.bitmap.release();
+            canvasDC = parts.context.release();
+            canvasWidth = width;
+            canvasHeight = height;
+        }
+        return status;
     });
-    // Without a graphics nothing would ever take the canvas down.
-    if (!ok) releaseCanvas();
-    return ok;
+}
+
+void GraphicsObject::releaseCanvas() {
+    // Each part is freed on its own: a device context may have come without
+    // its bitmap.
+    CanvasParts parts;
+    parts.bitmap.reset(std::exchange(canvasBitmap, nullptr));
+    parts.context.reset(std::exchange(canvasDC, nullptr));
+    parts.selection.reset({parts.context.get(), std::exchange(canvasPreviousBitmap, nullptr)});
+    canvasWidth = 0;
+    canvasHeight = 0;
 }
 
 bool GraphicsObject::clearCanvasRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
@@ -77,13 +106,11 @@ COLORREF GraphicsObject::getPixel(std::int32_t x, std::int32_t y) { return sys::
 
 bool GraphicsObject::drawCanvasRectangle(int penStyle) {
     if (!ownedGraphicsHandle) return false;
-    HPEN pen = sys::CreatePen(penStyle, 0, RGB(0, 0, 0));
-    HGDIOBJ previousPen = sys::SelectObject(canvasDC, pen);
-    HGDIOBJ previousBrush = sys::SelectObject(canvasDC, sys::GetStockObject(BLACK_BRUSH));
+    // The context's own pen and brush go back before the pen is deleted.
+    const sys::UniquePen pen(sys::CreatePen(penStyle, 0, RGB(0, 0, 0)));
+    const ScopedSelection penSelection(canvasDC, pen.get(), sys::boundSelectObject);
+    const ScopedSelection brushSelection(canvasDC, sys::GetStockObject(BLACK_BRUSH), sys::boundSelectObject);
     sys::Rectangle(canvasDC, 0, 0, canvasWidth, canvasHeight);
-    sys::SelectObject(canvasDC, previousPen);
-    sys::SelectObject(canvasDC, previousBrush);
-    sys::DeleteObject(pen);
     return true;
 }
 

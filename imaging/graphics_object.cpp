@@ -17,21 +17,6 @@ void GraphicsObject::onSubclassHandleSet(void* handle) {
     ownedGraphicsHandle = static_cast<Gdiplus::GpGraphics*>(handle);
 }
 
-void GraphicsObject::releaseCanvas() {
-    // Each part is freed on its own: creation may have made some and not others.
-    if (canvasDC) {
-        if (canvasPreviousBitmap) sys::SelectObject(canvasDC, canvasPreviousBitmap);
-        sys::DeleteDC(canvasDC);
-    }
-    // Deleted after its device context, where it no longer stands selected.
-    if (canvasBitmap) sys::DeleteObject(canvasBitmap);
-    canvasDC = nullptr;
-    canvasBitmap = nullptr;
-    canvasPreviousBitmap = nullptr;
-    canvasWidth = 0;
-    canvasHeight = 0;
-}
-
 bool GraphicsObject::deleteGraphics() {
     if (!ownedGraphicsHandle) return false;
     // GDI+ refuses to delete a graphics whose device context is out, which
@@ -48,8 +33,8 @@ bool GraphicsObject::deleteGraphics() {
 void GraphicsObject::flush(int intention) { callGdiplusQuietly(gdiplus::GdipFlush, graphicsHandle, static_cast<Gdiplus::FlushIntention>(intention)); }
 
 bool GraphicsObject::createFromHWND(HWND window, bool useIcm) {
-    return useIcm ? forwardCreating(*this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipCreateFromHWNDICM, window)
-                  : forwardCreating(*this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipCreateFromHWND, window);
+    return forwardCreatingIcm(*this, graphicsHandle, [this] { deleteGraphics(); }, useIcm, gdiplus::GdipCreateFromHWND,
+                              gdiplus::GdipCreateFromHWNDICM, [&] { return window; });
 }
 
 bool GraphicsObject::createFromHDC(HDC context, std::optional<HANDLE> device) {
@@ -58,7 +43,7 @@ bool GraphicsObject::createFromHDC(HDC context, std::optional<HANDLE> device) {
 }
 
 bool GraphicsObject::getImageGraphicsContext(ImageObject& image) {
-    return forwardCreating(*this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipGetImageGraphicsContext, image.getNativeHandle());
+    return forwardCreating(*this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipGetImageGraphicsContext, image.nativeImage());
 }
 
 HDC GraphicsObject::getDC() {

@@ -4,7 +4,8 @@
 //
 // Pens, paths, fonts, string formats, matrices, cached bitmaps, metafiles and
 // image attributes are any toolkit objects holding such GDI+ objects; the
-// operations hand GDI+ their native handles. Optional ones are pointers, null
+// operations hand GDI+ their native handles as the GDI+ type each expects
+// (nativeHandleAs). Optional ones are pointers, null
 // when absent. Enumerations (modes, units, spaces, orders) are GDI+'s values.
 // Record arrays are refused with InvalidParameter when empty.
 #include <windows.h>
@@ -313,6 +314,8 @@ public:
     virtual bool comment(const ByteArray& data);
 
     virtual bool isValid() const { return ownedGraphicsHandle != nullptr; }
+    // The native graphics in GDI+'s type; null when empty.
+    Gdiplus::GpGraphics* nativeGraphics() const { return graphicsHandle; }
 
     // An off-screen canvas: a 32-bit bottom-up DIB section in a memory device
     // context, with the graphics drawing on it. True when the graphics was made.

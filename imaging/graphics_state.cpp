@@ -2,6 +2,7 @@
 // coordinate conversion, clipping, saved states and containers.
 #include "imaging/gdiplus_forward.h"
 #include "imaging/graphics_object.h"
+#include "imaging/owned_handles.h"
 
 namespace pixmora {
 namespace {
@@ -46,24 +47,22 @@ bool GraphicsObject::setPixelOffsetMode(int mode) { return forwardGdiplus(gdiplu
 
 int GraphicsObject::getPixelOffsetMode() { return forwardQuery<Gdiplus::PixelOffsetMode>(gdiplus::GdipGetPixelOffsetMode, graphicsHandle); }
 
-bool GraphicsObject::setWorldTransform(ToolkitObject& matrix) { return forwardGdiplus(gdiplus::GdipSetWorldTransform, graphicsHandle, matrix.getNativeHandle()); }
+bool GraphicsObject::setWorldTransform(ToolkitObject& matrix) { return forwardGdiplus(gdiplus::GdipSetWorldTransform, graphicsHandle, nativeHandleAs<Gdiplus::GpMatrix>(matrix)); }
 
 bool GraphicsObject::getWorldTransform(ToolkitObject& matrix) {
-    if (matrix.getNativeHandle()) return forwardGdiplus(gdiplus::GdipGetWorldTransform, graphicsHandle, matrix.getNativeHandle());
+    if (Gdiplus::GpMatrix* held = nativeHandleAs<Gdiplus::GpMatrix>(matrix))
+        return forwardGdiplus(gdiplus::GdipGetWorldTransform, graphicsHandle, held);
     // GDI+ fills an existing matrix: make one for the object, handed over only when filled.
-    Gdiplus::GpMatrix* created = nullptr;
-    if (!callGdiplus(gdiplus::GdipCreateMatrix, &created)) return false;
-    const bool ok = callGdiplus(gdiplus::GdipGetWorldTransform, graphicsHandle, created);
-    if (ok)
-        matrix.setNativeHandle(created);
-    else
-        callGdiplusQuietly(gdiplus::GdipDeleteMatrix, created);
+    gdiplus::UniqueMatrix created;
+    if (!callGdiplus(gdiplus::GdipCreateMatrix, created.put())) return false;
+    const bool ok = forwardGdiplus(gdiplus::GdipGetWorldTransform, graphicsHandle, created.get());
+    if (ok) matrix.setNativeHandle(created.release());
     return ok;
 }
 
 bool GraphicsObject::resetWorldTransform() { return forwardGdiplus(gdiplus::GdipResetWorldTransform, graphicsHandle); }
 
-bool GraphicsObject::multiplyWorldTransform(ToolkitObject& matrix, int order) { return forwardGdiplus(gdiplus::GdipMultiplyWorldTransform, graphicsHandle, matrix.getNativeHandle(), order); }
+bool GraphicsObject::multiplyWorldTransform(ToolkitObject& matrix, int order) { return forwardGdiplus(gdiplus::GdipMultiplyWorldTransform, graphicsHandle, nativeHandleAs<Gdiplus::GpMatrix>(matrix), order); }
 
 bool GraphicsObject::translateWorldTransform(float dx, float dy, int order) { return forwardGdiplus(gdiplus::GdipTranslateWorldTransform, graphicsHandle, dx, dy, order); }
 
@@ -101,15 +100,15 @@ std::uint32_t GraphicsObject::getNearestColor(std::uint32_t argb) {
     return colour;
 }
 
-bool GraphicsObject::setClipGraphics(GraphicsObject& other, int mode) { return forwardGdiplus(gdiplus::GdipSetClipGraphics, graphicsHandle, other.getNativeHandle(), mode); }
+bool GraphicsObject::setClipGraphics(GraphicsObject& other, int mode) { return forwardGdiplus(gdiplus::GdipSetClipGraphics, graphicsHandle, other.nativeGraphics(), mode); }
 
-bool GraphicsObject::setClipPath(ToolkitObject& path, int mode) { return forwardGdiplus(gdiplus::GdipSetClipPath, graphicsHandle, path.getNativeHandle(), mode); }
+bool GraphicsObject::setClipPath(ToolkitObject& path, int mode) { return forwardGdiplus(gdiplus::GdipSetClipPath, graphicsHandle, nativeHandleAs<Gdiplus::GpPath>(path), mode); }
 
 bool GraphicsObject::setClipRect(float x, float y, float width, float height, int mode) { return forwardGdiplus(gdiplus::GdipSetClipRect, graphicsHandle, x, y, width, height, mode); }
 
 bool GraphicsObject::setClipRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, int mode) { return forwardGdiplus(gdiplus::GdipSetClipRectI, graphicsHandle, x, y, width, height, mode); }
 
-bool GraphicsObject::setClipRegion(RegionObject& region, int mode) { return forwardGdiplus(gdiplus::GdipSetClipRegion, graphicsHandle, region.getNativeHandle(), mode); }
+bool GraphicsObject::setClipRegion(RegionObject& region, int mode) { return forwardGdiplus(gdiplus::GdipSetClipRegion, graphicsHandle, region.nativeRegion(), mode); }
 
 bool GraphicsObject::setClipHrgn(HRGN region, int mode) { return forwardGdiplus(gdiplus::GdipSetClipHrgn, graphicsHandle, region, mode); }
 
@@ -120,15 +119,12 @@ bool GraphicsObject::translateClip(float dx, float dy) { return forwardGdiplus(g
 bool GraphicsObject::translateClipI(std::int32_t dx, std::int32_t dy) { return forwardGdiplus(gdiplus::GdipTranslateClipI, graphicsHandle, dx, dy); }
 
 bool GraphicsObject::getClip(RegionObject& region) {
-    if (region.isValid()) return forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, region.getNativeHandle());
+    if (region.isValid()) return forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, region.nativeRegion());
     // GDI+ fills an existing region: make one for the object, handed over only when filled.
-    Gdiplus::GpRegion* created = nullptr;
-    if (!callGdiplus(gdiplus::GdipCreateRegion, &created)) return false;
-    const bool ok = forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, created);
-    if (ok)
-        region.setNativeHandle(created);
-    else
-        callGdiplusQuietly(gdiplus::GdipDeleteRegion, created);
+    gdiplus::UniqueRegion created;
+    if (!callGdiplus(gdiplus::GdipCreateRegion, created.put())) return false;
+    const bool ok = forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, created.get());
+    if (ok) region.setNativeHandle(created.release());
     return ok;
 }
 

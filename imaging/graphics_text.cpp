@@ -2,6 +2,7 @@
 // UTF-16; the W forms take zero-terminated UTF-16 as it is.
 #include "imaging/gdiplus_forward.h"
 #include "imaging/graphics_object.h"
+#include "imaging/owned_handles.h"
 
 namespace pixmora {
 namespace {
@@ -10,20 +11,19 @@ bool measureRanges(Gdiplus::GpGraphics* graphics, const WideTextArgument& text, 
                    const RectF& layout, ToolkitObject& format, std::int32_t count,
                    std::vector<RegionObject>& regions) {
     if (count < 1) return storeStatus(Gdiplus::InvalidParameter);
-    std::vector<Gdiplus::GpRegion*> handles(static_cast<std::size_t>(count), nullptr);
-    auto deleteCreated = [&] {
-        for (Gdiplus::GpRegion* region : handles)
-            if (region) callGdiplusQuietly(gdiplus::GdipDeleteRegion, region);
+    // The regions GDI+ fills, deleted here unless they all go to the region objects.
+    std::vector<gdiplus::UniqueRegion> created(static_cast<std::size_t>(count));
+    std::vector<Gdiplus::GpRegion*> handles(created.size(), nullptr);
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        if (!callGdiplus(gdiplus::GdipCreateRegion, created[i].put())) return false;
+        handles[i] = created[i].get();
+    }
+    if (!forwardGdiplus(gdiplus::GdipMeasureCharacterRanges, graphics, text, nativeHandleAs<Gdiplus::GpFont>(font),
+                        layout, nativeHandleAs<Gdiplus::GpStringFormat>(format), count, handles.data()))
         return false;
-    };
-    for (Gdiplus::GpRegion*& region : handles)
-        if (!callGdiplus(gdiplus::GdipCreateRegion, &region)) return deleteCreated();
-    if (!forwardGdiplus(gdiplus::GdipMeasureCharacterRanges, graphics, text, font.getNativeHandle(), layout,
-                        format.getNativeHandle(), count, handles.data()))
-        return deleteCreated();
     // The old region objects release their regions as they go.
-    std::vector<RegionObject>(handles.size()).swap(regions);
-    for (std::size_t i = 0; i < handles.size(); ++i) regions[i].setNativeHandle(handles[i]);
+    std::vector<RegionObject>(created.size()).swap(regions);
+    for (std::size_t i = 0; i < created.size(); ++i) regions[i].setNativeHandle(created[i].release());
     return true;
 }
 
@@ -35,15 +35,15 @@ bool driverString(Gdiplus::GpGraphics* graphics, const WideTextArgument& text, T
     std::vector<Gdiplus::PointF> block;
     for (const PointF& position : positions) block.push_back(toNative(position));
     return forwardGdiplus(gdiplus::GdipDrawDriverString, graphics, reinterpret_cast<const UINT16*>(text.text()),
-                          text.length(), font.getNativeHandle(), brush.getNativeHandle(), block.data(), flags,
-                          handleOf(matrix));
+                          text.length(), nativeHandleAs<Gdiplus::GpFont>(font), brush.nativeBrush(), block.data(), flags,
+                          nativeHandleAs<Gdiplus::GpMatrix>(matrix));
 }
 
 }  // namespace
 
-bool GraphicsObject::drawString(std::string_view text, ToolkitObject& font, BrushObject& brush, const RectF& layout, ToolkitObject* format) { return forwardGdiplus(gdiplus::GdipDrawString, graphicsHandle, wideText(text), font.getNativeHandle(), layout, handleOf(format), brush.getNativeHandle()); }
+bool GraphicsObject::drawString(std::string_view text, ToolkitObject& font, BrushObject& brush, const RectF& layout, ToolkitObject* format) { return forwardGdiplus(gdiplus::GdipDrawString, graphicsHandle, wideText(text), nativeHandleAs<Gdiplus::GpFont>(font), layout, nativeHandleAs<Gdiplus::GpStringFormat>(format), brush.nativeBrush()); }
 
-bool GraphicsObject::drawStringW(const wchar_t* text, ToolkitObject& font, BrushObject& brush, const RectF& layout, ToolkitObject* format) { return forwardGdiplus(gdiplus::GdipDrawString, graphicsHandle, wideText(text), font.getNativeHandle(), layout, handleOf(format), brush.getNativeHandle()); }
+bool GraphicsObject::drawStringW(const wchar_t* text, ToolkitObject& font, BrushObject& brush, const RectF& layout, ToolkitObject* format) { return forwardGdiplus(gdiplus::GdipDrawString, graphicsHandle, wideText(text), nativeHandleAs<Gdiplus::GpFont>(font), layout, nativeHandleAs<Gdiplus::GpStringFormat>(format), brush.nativeBrush()); }
 
 bool GraphicsObject::measureString(std::string_view text, ToolkitObject& font, const RectF& layout, ToolkitObject* format, RectF& boundingBox) {
     return measureStringW(wideText(text).text(), font, layout, format, boundingBox);
@@ -51,7 +51,7 @@ bool GraphicsObject::measureString(std::string_view text, ToolkitObject& font, c
 
 bool GraphicsObject::measureStringW(const wchar_t* text, ToolkitObject& font, const RectF& layout, ToolkitObject* format, RectF& boundingBox) {
     Gdiplus::RectF box = toNative(boundingBox);
-    const bool ok = forwardGdiplus(gdiplus::GdipMeasureString, graphicsHandle, wideText(text), font.getNativeHandle(), layout, handleOf(format), &box, nullptr, nullptr);
+    const bool ok = forwardGdiplus(gdiplus::GdipMeasureString, graphicsHandle, wideText(text), nativeHandleAs<Gdiplus::GpFont>(font), layout, nativeHandleAs<Gdiplus::GpStringFormat>(format), &box, nullptr, nullptr);
     boundingBox = fromNative(box);
     return ok;
 }

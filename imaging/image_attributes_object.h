@@ -27,6 +27,8 @@ public:
     virtual bool setImageAttributesWrapMode(int wrapMode, std::uint32_t argb = 0, bool clamp = false);
 
     virtual bool isValid() const { return attributesHandle != nullptr; }
+    // The native image attributes in GDI+'s type; null when empty.
+    Gdiplus::GpImageAttributes* nativeImageAttributes() const { return attributesHandle; }
 
 protected:
     Gdiplus::GpImageAttributes* attributesHandle = nullptr;

@@ -1,8 +1,9 @@
 #include "imaging/image_object.h"
 
-#include "imaging/gdiplus_call.h"
+#include "imaging/gdiplus_forward.h"
 #include "imaging/guid_text.h"
 #include "base/text_conversion.h"
+#include "base/unique_handle.h"
 
 namespace pixmora {
 namespace {
@@ -48,25 +49,19 @@ bool ImageObject::loadImageFromFile(std::string_view path, bool useIcm) {
 }
 
 bool ImageObject::loadImageFromFileW(const wchar_t* path, bool useIcm) {
-    return runCreatingOperation(*this, imageHandle, [this] { disposeImage(); }, [&](Gdiplus::GpImage** out) {
-        return useIcm ? callGdiplusQuietly(gdiplus::GdipLoadImageFromFileICM, path, out)
-                      : callGdiplusQuietly(gdiplus::GdipLoadImageFromFile, path, out);
-    });
+    return forwardCreatingIcm(*this, imageHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipLoadImageFromFile,
+                              gdiplus::GdipLoadImageFromFileICM, [&] { return path; });
 }
 
 bool ImageObject::loadImageFromStream(const ByteArray& bytes, bool useIcm) {
-    return runCreatingOperation(*this, imageHandle, [this] { disposeImage(); }, [&](Gdiplus::GpImage** out) {
-        IStream* stream = sourceStream.createFromBytes(bytes);
-        return useIcm ? callGdiplusQuietly(gdiplus::GdipLoadImageFromStreamICM, stream, out)
-                      : callGdiplusQuietly(gdiplus::GdipLoadImageFromStream, stream, out);
-    });
+    return forwardCreatingIcm(*this, imageHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipLoadImageFromStream,
+                              gdiplus::GdipLoadImageFromStreamICM, [&] { return sourceStream.createFromBytes(bytes); });
 }
 
 bool ImageObject::cloneImage(ImageObject& target) {
-    Gdiplus::GpImage* copy = nullptr;
-    const bool ok = callGdiplus(gdiplus::GdipCloneImage, imageHandle, &copy);
-    if (copy) handOverResult(*this, target, copy, [this] { disposeImage(); });
-    return ok;
+    return runHandingOverOperation<Gdiplus::GpImage>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpImage** copy) {
+        return forwardGdiplus(gdiplus::GdipCloneImage, imageHandle, copy);
+    });
 }
 
 bool ImageObject::saveImageToFile(std::string_view fileName, const std::optional<std::string>& format,
@@ -89,12 +84,11 @@ ByteArray ImageObject::saveImageToStream(const std::optional<std::string>& forma
     MemoryStreamObject output;
     // The encoder writes through a stream that grows the block ahead in large
     // steps; trimmed afterwards, the block holds exactly the encoded file.
-    GrowAheadStream* stream = GrowAheadStream::create(output.createFromBytes());
+    ComPointer<GrowAheadStream> stream(GrowAheadStream::create(output.createFromBytes()));
     const bool saved = saveWithEncoder(chosen, parameters, [&](const CLSID* clsid, auto* bytes) {
-        return callGdiplusQuietly(gdiplus::GdipSaveImageToStream, imageHandle, stream, clsid, bytes);
+        return callGdiplusQuietly(gdiplus::GdipSaveImageToStream, imageHandle, stream.get(), clsid, bytes);
     });
     const bool trimmed = stream && stream->finish();
-    if (stream) stream->Release();
     // After a save that wrote nothing the block is still empty; a failed save
     // gives no bytes rather than a part of a file.
     if (!saved || !trimmed) return {};
@@ -111,7 +105,7 @@ bool ImageObject::saveAdd(const EncoderParameterSet& parameters) {
 bool ImageObject::saveAddImage(ImageObject& image, const EncoderParameterSet& parameters) {
     const EncoderParameterBytes bytes(parameters);
     if (!bytes.valid()) return storeStatus(kStatusInvalidParameter);
-    return callGdiplus(gdiplus::GdipSaveAddImage, imageHandle, static_cast<Gdiplus::GpImage*>(image.getNativeHandle()),
+    return callGdiplus(gdiplus::GdipSaveAddImage, imageHandle, image.nativeImage(),
                        static_cast<const Gdiplus::EncoderParameters*>(bytes.data()));
 }
 

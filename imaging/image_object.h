@@ -115,6 +115,9 @@ public:
 
     virtual bool isValid() const { return imageHandle != nullptr; }
 
+    // The native image in GDI+'s type; null when empty.
+    Gdiplus::GpImage* nativeImage() const { return imageHandle; }
+
 protected:
     Gdiplus::GpImage* imageHandle = nullptr;
     MemoryStreamObject sourceStream;

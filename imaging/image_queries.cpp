@@ -20,10 +20,9 @@ std::uint32_t ImageObject::getImageFlags() { return forwardQuery<UINT>(gdiplus::
 std::int32_t ImageObject::getImagePixelFormat() { return forwardQuery<Gdiplus::PixelFormat>(gdiplus::GdipGetImagePixelFormat, imageHandle); }
 
 bool ImageObject::getImageThumbnail(std::uint32_t width, std::uint32_t height, ImageObject& target) {
-    Gdiplus::GpImage* thumbnail = nullptr;
-    const bool ok = forwardGdiplus(gdiplus::GdipGetImageThumbnail, imageHandle, width, height, &thumbnail, nullptr, nullptr);
-    if (thumbnail) handOverResult(*this, target, thumbnail, [this] { disposeImage(); });
-    return ok;
+    return runHandingOverOperation<Gdiplus::GpImage>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpImage** thumbnail) {
+        return forwardGdiplus(gdiplus::GdipGetImageThumbnail, imageHandle, width, height, thumbnail, nullptr, nullptr);
+    });
 }
 
 std::uint32_t ImageObject::imageGetFrameCount(std::string_view dimension) {

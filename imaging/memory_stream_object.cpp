@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "imaging/owned_handles.h"
 #include "imaging/system_api.h"
 
 namespace pixmora {
@@ -12,22 +13,20 @@ MemoryStreamObject::~MemoryStreamObject() { release(); }
 IStream* MemoryStreamObject::createFromBytes(const ByteArray& bytes, std::optional<std::size_t> size) {
     release();
     const std::size_t count = size ? std::min(*size, bytes.size()) : bytes.size();
-    HGLOBAL block = sys::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, count);
+    // Freed here unless a stream takes it over.
+    sys::UniqueGlobal block(sys::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, count));
     // Without a block there is nothing to copy into and no stream to make.
     if (!block) return nullptr;
     if (count > 0) {
-        lockedPointer = sys::GlobalLock(block);
+        lockedPointer = sys::GlobalLock(block.get());
         if (lockedPointer) std::memcpy(lockedPointer, bytes.data(), count);
-        sys::GlobalUnlock(block);
+        sys::GlobalUnlock(block.get());
         lockedPointer = nullptr;
     }
     // The stream frees the block with its last reference.
     IStream* created = nullptr;
-    if (FAILED(sys::CreateStreamOnHGlobal(block, TRUE, &created)) || !created) {
-        sys::GlobalFree(block);
-        return nullptr;
-    }
-    globalHandle = block;
+    if (FAILED(sys::CreateStreamOnHGlobal(block.get(), TRUE, &created)) || !created) return nullptr;
+    globalHandle = block.release();
     stream = created;
     freesBlockOnLastRelease = false;
     return stream;

@@ -10,13 +10,13 @@ template <typename Native, typename Record, typename Fn>
 std::uint32_t readScans(Gdiplus::GpRegion* region, ToolkitObject& matrix, std::vector<Record>& rects,
                         const BoundFunction<Fn>& getScans) {
     UINT count = 0;
-    if (!forwardGdiplus(gdiplus::GdipGetRegionScansCount, region, &count, matrix.getNativeHandle())) return 0;
+    if (!forwardGdiplus(gdiplus::GdipGetRegionScansCount, region, &count, nativeHandleAs<Gdiplus::GpMatrix>(matrix))) return 0;
     std::vector<Native> block(count);
     rects.assign(count, Record{});
     // An empty region has no rectangles to ask for.
     if (count == 0) return 0;
     INT filled = static_cast<INT>(count);
-    forwardGdiplus(getScans, region, block.data(), &filled, matrix.getNativeHandle());
+    forwardGdiplus(getScans, region, block.data(), &filled, nativeHandleAs<Gdiplus::GpMatrix>(matrix));
     for (UINT i = 0; i < count; ++i) rects[i] = fromNative(block[i]);
     return static_cast<std::uint32_t>(filled);
 }
@@ -44,7 +44,7 @@ bool RegionObject::createRegionRect(const RectF& rect) { return createRegionWith
 
 bool RegionObject::createRegionRectI(const RectI& rect) { return createRegionWith(gdiplus::GdipCreateRegionRectI, rect); }
 
-bool RegionObject::createRegionPath(ToolkitObject& path) { return createRegionWith(gdiplus::GdipCreateRegionPath, path.getNativeHandle()); }
+bool RegionObject::createRegionPath(ToolkitObject& path) { return createRegionWith(gdiplus::GdipCreateRegionPath, nativeHandleAs<Gdiplus::GpPath>(path)); }
 
 bool RegionObject::createRegionHrgn(HRGN region) { return createRegionWith(gdiplus::GdipCreateRegionHrgn, region); }
 
@@ -54,10 +54,9 @@ bool RegionObject::createRegionRgnData(const ByteArray& data, std::int32_t size)
 }
 
 bool RegionObject::cloneRegion(RegionObject& target) {
-    Gdiplus::GpRegion* copy = nullptr;
-    const bool ok = forwardGdiplus(gdiplus::GdipCloneRegion, regionHandle, &copy);
-    if (copy) handOverResult(*this, target, copy, [this] { deleteRegion(); });
-    return ok;
+    return runHandingOverOperation<Gdiplus::GpRegion>(*this, target, [this] { deleteRegion(); }, [&](Gdiplus::GpRegion** copy) {
+        return forwardGdiplus(gdiplus::GdipCloneRegion, regionHandle, copy);
+    });
 }
 
 bool RegionObject::setInfinite() { return forwardGdiplus(gdiplus::GdipSetInfinite, regionHandle); }
@@ -68,19 +67,19 @@ bool RegionObject::combineRegionRect(const RectF& rect, int mode) { return forwa
 
 bool RegionObject::combineRegionRectI(const RectI& rect, int mode) { return forwardGdiplus(gdiplus::GdipCombineRegionRectI, regionHandle, rect, mode); }
 
-bool RegionObject::combineRegionRegion(RegionObject& other, int mode) { return forwardGdiplus(gdiplus::GdipCombineRegionRegion, regionHandle, other.getNativeHandle(), mode); }
+bool RegionObject::combineRegionRegion(RegionObject& other, int mode) { return forwardGdiplus(gdiplus::GdipCombineRegionRegion, regionHandle, other.nativeRegion(), mode); }
 
-bool RegionObject::combineRegionPath(ToolkitObject& path, int mode) { return forwardGdiplus(gdiplus::GdipCombineRegionPath, regionHandle, path.getNativeHandle(), mode); }
+bool RegionObject::combineRegionPath(ToolkitObject& path, int mode) { return forwardGdiplus(gdiplus::GdipCombineRegionPath, regionHandle, nativeHandleAs<Gdiplus::GpPath>(path), mode); }
 
 bool RegionObject::translateRegion(float dx, float dy) { return forwardGdiplus(gdiplus::GdipTranslateRegion, regionHandle, dx, dy); }
 
 bool RegionObject::translateRegionI(std::int32_t dx, std::int32_t dy) { return forwardGdiplus(gdiplus::GdipTranslateRegionI, regionHandle, dx, dy); }
 
-bool RegionObject::transformRegion(ToolkitObject& matrix) { return forwardGdiplus(gdiplus::GdipTransformRegion, regionHandle, matrix.getNativeHandle()); }
+bool RegionObject::transformRegion(ToolkitObject& matrix) { return forwardGdiplus(gdiplus::GdipTransformRegion, regionHandle, nativeHandleAs<Gdiplus::GpMatrix>(matrix)); }
 
-RectF RegionObject::getRegionBounds(ToolkitObject& graphics) { return forwardRecordQuery<Gdiplus::RectF>(gdiplus::GdipGetRegionBounds, regionHandle, graphics.getNativeHandle()); }
+RectF RegionObject::getRegionBounds(ToolkitObject& graphics) { return forwardRecordQuery<Gdiplus::RectF>(gdiplus::GdipGetRegionBounds, regionHandle, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-RectI RegionObject::getRegionBoundsI(ToolkitObject& graphics) { return forwardRecordQuery<Gdiplus::Rect>(gdiplus::GdipGetRegionBoundsI, regionHandle, graphics.getNativeHandle()); }
+RectI RegionObject::getRegionBoundsI(ToolkitObject& graphics) { return forwardRecordQuery<Gdiplus::Rect>(gdiplus::GdipGetRegionBoundsI, regionHandle, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
 std::uint32_t RegionObject::getRegionDataSize() { return forwardQuery<UINT>(gdiplus::GdipGetRegionDataSize, regionHandle); }
 
@@ -90,25 +89,25 @@ ByteArray RegionObject::getRegionData(std::uint32_t bufferSize, UINT* sizeFilled
     return data;
 }
 
-HRGN RegionObject::getRegionHRgn(ToolkitObject& graphics) { return forwardQuery<HRGN>(gdiplus::GdipGetRegionHRgn, regionHandle, graphics.getNativeHandle()); }
+HRGN RegionObject::getRegionHRgn(ToolkitObject& graphics) { return forwardQuery<HRGN>(gdiplus::GdipGetRegionHRgn, regionHandle, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-bool RegionObject::isEmptyRegion(ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsEmptyRegion, regionHandle, graphics.getNativeHandle()); }
+bool RegionObject::isEmptyRegion(ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsEmptyRegion, regionHandle, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-bool RegionObject::isInfiniteRegion(ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsInfiniteRegion, regionHandle, graphics.getNativeHandle()); }
+bool RegionObject::isInfiniteRegion(ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsInfiniteRegion, regionHandle, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-bool RegionObject::isEqualRegion(RegionObject& other, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsEqualRegion, regionHandle, other.getNativeHandle(), graphics.getNativeHandle()); }
+bool RegionObject::isEqualRegion(RegionObject& other, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsEqualRegion, regionHandle, other.nativeRegion(), nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-bool RegionObject::isVisibleRegionPoint(const PointF& point, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionPoint, regionHandle, point.x, point.y, graphics.getNativeHandle()); }
+bool RegionObject::isVisibleRegionPoint(const PointF& point, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionPoint, regionHandle, point.x, point.y, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-bool RegionObject::isVisibleRegionPointI(const PointI& point, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionPointI, regionHandle, point.x, point.y, graphics.getNativeHandle()); }
+bool RegionObject::isVisibleRegionPointI(const PointI& point, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionPointI, regionHandle, point.x, point.y, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-bool RegionObject::isVisibleRegionRect(const RectF& rect, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionRect, regionHandle, rect.x, rect.y, rect.width, rect.height, graphics.getNativeHandle()); }
+bool RegionObject::isVisibleRegionRect(const RectF& rect, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionRect, regionHandle, rect.x, rect.y, rect.width, rect.height, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
-bool RegionObject::isVisibleRegionRectI(const RectI& rect, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionRectI, regionHandle, rect.x, rect.y, rect.width, rect.height, graphics.getNativeHandle()); }
+bool RegionObject::isVisibleRegionRectI(const RectI& rect, ToolkitObject& graphics) { return forwardTest(gdiplus::GdipIsVisibleRegionRectI, regionHandle, rect.x, rect.y, rect.width, rect.height, nativeHandleAs<Gdiplus::GpGraphics>(graphics)); }
 
 std::uint32_t RegionObject::getRegionScansCount(ToolkitObject& matrix) {
     UINT count = 0;
-    forwardGdiplus(gdiplus::GdipGetRegionScansCount, regionHandle, &count, matrix.getNativeHandle());
+    forwardGdiplus(gdiplus::GdipGetRegionScansCount, regionHandle, &count, nativeHandleAs<Gdiplus::GpMatrix>(matrix));
     return count;
 }
 

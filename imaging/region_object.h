@@ -70,6 +70,8 @@ public:
     virtual std::uint32_t getRegionScansI(ToolkitObject& matrix, std::vector<RectI>& rects);
 
     virtual bool isValid() const { return regionHandle != nullptr; }
+    // The native region in GDI+'s type; null when empty.
+    Gdiplus::GpRegion* nativeRegion() const { return regionHandle; }
 
 protected:
     template <typename Fn, typename... Args>

@@ -9,6 +9,12 @@ void ToolkitObject::setNativeHandle(void* handle) {
     onHandleSet(handle);
 }
 
+void* ToolkitObject::detachNativeHandle() {
+    void* const handle = nativeHandle;
+    setNativeHandle(nullptr);
+    return handle;
+}
+
 void* ToolkitObject::alloc(std::size_t size) { return gdiplus::GdipAlloc(size); }
 
 void ToolkitObject::free(void* pointer) { gdiplus::GdipFree(pointer); }

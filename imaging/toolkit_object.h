@@ -10,6 +10,7 @@
 //
 // The virtual operations of each class stand in the order of its class table.
 #include <cstddef>
+#include <utility>
 
 #include "imaging/toolkit_status.h"
 
@@ -25,6 +26,9 @@ public:
     virtual void* getNativeHandle() const { return nativeHandle; }
     // Stores the handle in every copy; what was held before is not released.
     virtual void setNativeHandle(void* handle);
+    // Gives up the native object without releasing it and empties every
+    // handle copy; the caller owns what comes back.
+    void* detachNativeHandle();
 
 protected:
     // Stores the typed copy of the first class level and passes the handle on.
@@ -38,6 +42,22 @@ public:
 private:
     void* nativeHandle = nullptr;
 };
+
+// The native handle of an object as the GDI+ type named: the one explicit
+// conversion for the operations that take any toolkit object for a GDI+
+// object the toolkit has no class of its own for (pens, paths, fonts, string
+// formats, matrices, cached bitmaps, metafiles, image attributes, graphics
+// given to region queries). Nothing can check what the object holds; the name
+// at the call says what the operation expects.
+template <typename Native>
+Native* nativeHandleAs(const ToolkitObject& object) {
+    return static_cast<Native*>(object.getNativeHandle());
+}
+// The same for an optional object: null when it is absent.
+template <typename Native>
+Native* nativeHandleAs(const ToolkitObject* object) {
+    return object ? nativeHandleAs<Native>(*object) : nullptr;
+}
 
 // The creating pattern shared by every load and create operation: release what
 // the object holds, let GDI+ write the new native object into the typed field
@@ -53,18 +73,31 @@ bool runCreatingOperation(ToolkitObject& object, Handle*& typedHandle, Release&&
 }
 
 // Hands a native object that an operation of `source` made from its own to
-// `target`. A target that is the source itself gives up what it held first,
-// through `release` (the status the operation stored is kept), so that the
-// source is neither leaked nor used after it was freed; any other target
-// adopts the new object as it is (the caller passes an empty one).
+// `target`; nothing happens when the operation made none. A target that is
+// the source itself gives up what it held first, through `release` (the
+// status the operation stored is kept), so that the source is neither leaked
+// nor used after it was freed; any other target adopts the new object as it
+// is (the caller passes an empty one).
 template <typename Release>
 void handOverResult(ToolkitObject& source, ToolkitObject& target, void* result, Release&& release) {
+    if (!result) return;
     if (&target == &source) {
         const int status = lastStatus;
         release();
         lastStatus = status;
     }
     target.setNativeHandle(result);
+}
+
+// The pattern of an operation that makes a new native object from the
+// source's own: `make` gets the address for the result and tells whether GDI+
+// succeeded; whatever GDI+ made goes to `target` through handOverResult.
+template <typename Handle, typename Release, typename Make>
+bool runHandingOverOperation(ToolkitObject& source, ToolkitObject& target, Release&& release, Make&& make) {
+    Handle* result = nullptr;
+    const bool ok = make(&result);
+    handOverResult(source, target, result, std::forward<Release>(release));
+    return ok;
 }
 
 // The release pattern: false at once when empty (lastStatus untouched), else

@@ -415,6 +415,79 @@ TEST(IntoItself, APictureMadeFromTheObjectsOwnReplacesIt) {
     }
 }
 
+// A rotation whose graphics or background brush cannot be made fails with
+// the status of that step, and the canvas bitmap and graphics it had made are
+// freed, each once.
+std::vector<Gdiplus::GpBitmap*> canvasesCreated;
+Gdiplus::GpStatus WINGDIPAPI noteCreateBitmapFromScan0(INT width, INT height, INT stride, Gdiplus::PixelFormat format,
+                                                     BYTE* pixels, Gdiplus::GpBitmap** bitmap) {
+    const Gdiplus::GpStatus status = realCreateBitmapFromScan0(width, height, stride, format, pixels, bitmap);
+    if (*bitmap) canvasesCreated.push_back(*bitmap);
+    return status;
+}
+std::vector<Gdiplus::GpGraphics*> graphicsDeleted;
+decltype(&::Gdiplus::DllExports::GdipDeleteGraphics) realDeleteGraphics;
+Gdiplus::GpStatus WINGDIPAPI noteDeleteGraphics(Gdiplus::GpGraphics* graphics) {
+    graphicsDeleted.push_back(graphics);
+    return realDeleteGraphics(graphics);
+}
+Gdiplus::GpStatus WINGDIPAPI refuseImageGraphicsContext(Gdiplus::GpImage*, Gdiplus::GpGraphics** graphics) {
+    *graphics = nullptr;
+    return Gdiplus::OutOfMemory;
+}
+Gdiplus::GpStatus WINGDIPAPI refuseSolidFill(Gdiplus::ARGB, Gdiplus::GpSolidFill** brush) {
+    *brush = nullptr;
+    return Gdiplus::Win32Error;
+}
+
+TEST(RotateByAngle, AFailedStepDecidesTheStatusAndWhatWasMadeIsFreed) {
+    BitmapObject source;
+    loaded(source, testing::solidPicture(10, 10, 0xFF102030));
+    void* const original = source.getNativeHandle();
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipCreateBitmapFromScan0)> creating(
+        gdiplus::GdipCreateBitmapFromScan0, noteCreateBitmapFromScan0);
+    realCreateBitmapFromScan0 = creating.real();
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDisposeImage)> disposing(gdiplus::GdipDisposeImage,
+                                                                                 noteDisposeImage);
+    realDisposeImage = disposing.real();
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteGraphics)> deleting(gdiplus::GdipDeleteGraphics,
+                                                                                  noteDeleteGraphics);
+    realDeleteGraphics = deleting.real();
+    auto expectCanvasFreed = [](std::size_t graphicsMade) {
+        ASSERT_EQ(canvasesCreated.size(), 1u);
+        EXPECT_EQ(imagesDisposed, std::vector<Gdiplus::GpImage*>{canvasesCreated[0]});
+        EXPECT_EQ(graphicsDeleted.size(), graphicsMade);
+    };
+    {
+        SCOPED_TRACE("no graphics");
+        testing::StandIn<decltype(&::Gdiplus::DllExports::GdipGetImageGraphicsContext)> refusing(
+            gdiplus::GdipGetImageGraphicsContext, refuseImageGraphicsContext);
+        canvasesCreated.clear();
+        imagesDisposed.clear();
+        graphicsDeleted.clear();
+        BitmapObject target;
+        EXPECT_FALSE(source.rotateByAngle(30, target));
+        EXPECT_EQ(lastStatus, Gdiplus::OutOfMemory);
+        EXPECT_FALSE(target.isValid());
+        expectCanvasFreed(0);
+    }
+    {
+        SCOPED_TRACE("no background brush");
+        testing::StandIn<decltype(&::Gdiplus::DllExports::GdipCreateSolidFill)> refusing(gdiplus::GdipCreateSolidFill,
+                                                                                       refuseSolidFill);
+        canvasesCreated.clear();
+        imagesDisposed.clear();
+        graphicsDeleted.clear();
+        BitmapObject target;
+        EXPECT_FALSE(source.rotateByAngle(30, target, 0xFF00FF00u));
+        EXPECT_EQ(lastStatus, Gdiplus::Win32Error);
+        EXPECT_FALSE(target.isValid());
+        expectCanvasFreed(1);
+    }
+    EXPECT_EQ(source.getNativeHandle(), original);
+    EXPECT_EQ(source.bitmapGetPixel(4, 4), 0xFF102030u);
+}
+
 TEST(IntoItself, AFailedOperationLeavesThePictureAlone) {
     BitmapObject bitmap;
     loaded(bitmap, testing::solidPicture(6, 6, 0xFF123456));

@@ -289,6 +289,29 @@ TEST_F(CanvasCalls, TheGraphicsGoesBeforeTheCanvasItDrawsOn) {
     EXPECT_EQ(GetObjectType(context), 0u);
 }
 
+// The outline's pen and the black brush are selected for the rectangle only:
+// the context's own pen and brush go back, and then the pen is deleted.
+TEST_F(CanvasCalls, TheOutlinePenGoesOnceTheContextsOwnPenAndBrushAreBack) {
+    GraphicsObject graphics;
+    ASSERT_TRUE(graphics.createCanvas(8, 8));
+    const HDC context = graphics.getCanvasDC();
+    const HGDIOBJ ownPen = GetCurrentObject(context, OBJ_PEN);
+    const HGDIOBJ ownBrush = GetCurrentObject(context, OBJ_BRUSH);
+    selections.clear();
+    canvasCalls.clear();
+    ASSERT_TRUE(graphics.drawCanvasRectangle());
+    ASSERT_EQ(selections.size(), 4u);
+    const HGDIOBJ pen = selections[0].object;
+    EXPECT_EQ(selections[0].previous, ownPen);
+    EXPECT_EQ(selections[1].object, GetStockObject(BLACK_BRUSH));
+    EXPECT_EQ(selections[1].previous, ownBrush);
+    EXPECT_EQ(GetCurrentObject(context, OBJ_PEN), ownPen);
+    EXPECT_EQ(GetCurrentObject(context, OBJ_BRUSH), ownBrush);
+    ASSERT_EQ(canvasCalls.size(), 5u);
+    EXPECT_EQ(canvasCalls.back(), describe("DeleteObject", pen));
+    EXPECT_EQ(GetObjectType(pen), 0u);
+}
+
 // Whatever part of a canvas could not be made, the parts that were made are
 // freed: with a failed creation at once, else when the graphics is deleted.
 TEST_F(CanvasCalls, EveryPartMadeIsFreedWhicheverPartFailed) {

@@ -43,14 +43,14 @@ PIXMORA_TEST_GDIPLUS(GdipDeleteEffect);
 #undef PIXMORA_TEST_GDIPLUS
 }  // namespace gdip
 
-// Owns whatever native object it is handed; `destroy` deletes it.
-template <auto& destroy>
+// Owns the native object of type Native it is handed; `destroy` deletes it.
+template <typename Native, auto& destroy>
 class NativeObject : public ToolkitObject {
 public:
     NativeObject() = default;
     ~NativeObject() override { release(); }
     void release() {
-        if (void* handle = getNativeHandle()) callGdiplusQuietly(destroy, forwarding::Converted<void*>{handle});
+        if (Native* handle = nativeHandleAs<Native>(*this)) callGdiplusQuietly(destroy, handle);
         setNativeHandle(nullptr);
     }
 
@@ -59,19 +59,19 @@ protected:
 };
 
 template <typename Handle, auto& destroy, typename Create>
-void adopt(NativeObject<destroy>& object, Create&& create) {
+void adopt(NativeObject<Handle, destroy>& object, Create&& create) {
     Handle* handle = nullptr;
     create(&handle);
     object.setNativeHandle(handle);
 }
 
-struct PenObject : NativeObject<gdip::GdipDeletePen> {
+struct PenObject : NativeObject<Gdiplus::GpPen, gdip::GdipDeletePen> {
     explicit PenObject(Gdiplus::ARGB colour = 0xFF000000, float width = 1) {
         adopt<Gdiplus::GpPen>(*this, [&](auto** out) { gdip::GdipCreatePen1(colour, width, Gdiplus::UnitPixel, out); });
     }
 };
 
-struct FontObject : NativeObject<gdip::GdipDeleteFont> {
+struct FontObject : NativeObject<Gdiplus::GpFont, gdip::GdipDeleteFont> {
     // A font with Latin and Chinese letters, among those the test machine has.
     explicit FontObject(float pixels = 16) {
         Gdiplus::GpFontFamily* family = nullptr;
@@ -84,7 +84,7 @@ struct FontObject : NativeObject<gdip::GdipDeleteFont> {
     }
 };
 
-struct StringFormatObject : NativeObject<gdip::GdipDeleteStringFormat> {
+struct StringFormatObject : NativeObject<Gdiplus::GpStringFormat, gdip::GdipDeleteStringFormat> {
     StringFormatObject() {
         adopt<Gdiplus::GpStringFormat>(*this, [&](auto** out) { gdip::GdipCreateStringFormat(0, LANG_NEUTRAL, out); });
     }
@@ -95,7 +95,7 @@ struct StringFormatObject : NativeObject<gdip::GdipDeleteStringFormat> {
 };
 
 // A rectangle path.
-struct PathObject : NativeObject<gdip::GdipDeletePath> {
+struct PathObject : NativeObject<Gdiplus::GpPath, gdip::GdipDeletePath> {
     PathObject(float x, float y, float width, float height) {
         adopt<Gdiplus::GpPath>(*this, [&](auto** out) { gdip::GdipCreatePath(Gdiplus::FillModeAlternate, out); });
         gdip::GdipAddPathRectangle(static_cast<Gdiplus::GpPath*>(getNativeHandle()), x, y, width, height);
@@ -103,7 +103,7 @@ struct PathObject : NativeObject<gdip::GdipDeletePath> {
 };
 
 // Empty, or the matrix (m11, m12, m21, m22, dx, dy).
-struct MatrixObject : NativeObject<gdiplus::GdipDeleteMatrix> {
+struct MatrixObject : NativeObject<Gdiplus::GpMatrix, gdiplus::GdipDeleteMatrix> {
     MatrixObject() = default;
     MatrixObject(float m11, float m12, float m21, float m22, float dx, float dy) {
         adopt<Gdiplus::GpMatrix>(*this, [&](auto** out) { gdip::GdipCreateMatrix2(m11, m12, m21, m22, dx, dy, out); });
@@ -115,13 +115,13 @@ struct MatrixObject : NativeObject<gdiplus::GdipDeleteMatrix> {
     }
 };
 
-struct ImageAttributesObject : NativeObject<gdip::GdipDisposeImageAttributes> {
+struct ImageAttributesObject : NativeObject<Gdiplus::GpImageAttributes, gdip::GdipDisposeImageAttributes> {
     ImageAttributesObject() {
         adopt<Gdiplus::GpImageAttributes>(*this, [&](auto** out) { gdip::GdipCreateImageAttributes(out); });
     }
 };
 
-struct CachedBitmapObject : NativeObject<gdip::GdipDeleteCachedBitmap> {
+struct CachedBitmapObject : NativeObject<Gdiplus::GpCachedBitmap, gdip::GdipDeleteCachedBitmap> {
     CachedBitmapObject(ImageObject& bitmap, GraphicsObject& graphics) {
         adopt<Gdiplus::GpCachedBitmap>(*this, [&](auto** out) {
             gdip::GdipCreateCachedBitmap(static_cast<Gdiplus::GpBitmap*>(bitmap.getNativeHandle()),

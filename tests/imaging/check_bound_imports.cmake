@@ -1,0 +1,37 @@
+# Fails when the toolkit library (LIBRARY) refers to a load-time import of a
+# function that the toolkit binds by name: one named by PIXMORA_BIND in
+# SYSTEM_API or by PIXMORA_GDIPLUS in GDIPLUS_API. Such a function must be
+# called through its binding only, or the program imports it after all and
+# the tests' recorders in the bindings' places miss the call.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${NM} -u ${LIBRARY} OUTPUT_VARIABLE undefined RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+file(READ ${SYSTEM_API} system_api)
+file(READ ${GDIPLUS_API} gdiplus_api)
+string(REGEX MATCHALL "PIXMORA_BIND\\(L\"[^\"]+\", *[A-Za-z0-9_]+\\)" system_bindings "${system_api}")
+string(REGEX MATCHALL "\nPIXMORA_GDIPLUS\\([A-Za-z0-9_]+\\)" gdiplus_bindings "${gdiplus_api}")
+set(bound)
+foreach(binding IN LISTS system_bindings gdiplus_bindings)
+  string(REGEX REPLACE ".*[(, ]([A-Za-z0-9_]+)\\)$" "\\1" name "${binding}")
+  list(APPEND bound ${name})
+endforeach()
+list(LENGTH bound count)
+if(count LESS 20)
+  message(FATAL_ERROR "found only ${count} bound functions in the binding lists; the pattern no longer fits them")
+endif()
+# An import is __imp_Name, or __imp__Name@bytes for 32-bit stdcall functions.
+string(REGEX MATCHALL "__imp__?[A-Za-z0-9_]+" imports "${undefined}")
+set(offending)
+foreach(import IN LISTS imports)
+  string(REGEX REPLACE "^__imp__?" "" name "${import}")
+  if(name IN_LIST bound)
+    list(APPEND offending ${name})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES offending)
+message(STATUS "${count} bound functions; imports of the library: ${imports}")
+if(offending)
+  message(FATAL_ERROR "${LIBRARY} imports functions it binds by name: ${offending}")
+endif()
