@@ -66,10 +66,10 @@ ComposedPicture failed(ComposeProblem problem, std::string format) {
     return picture;
 }
 
-ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height) {
+ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height, std::int32_t pixelFormat) {
     if (width <= 0 || height <= 0) return ComposeProblem::emptyCanvas;
-    return canvas.createBitmapFromScan0(width, height, kPixelFormat32bppRGB) ? ComposeProblem::none
-                                                                              : ComposeProblem::canvasFailed;
+    return canvas.createBitmapFromScan0(width, height, pixelFormat) ? ComposeProblem::none
+                                                                     : ComposeProblem::canvasFailed;
 }
 
 bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t height) {
@@ -98,6 +98,19 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
     }
     if (picture.bytes.empty()) picture.problem = ComposeProblem::encodingFailed;
     return picture;
+}
+
+void encodeComposed(ComposedPicture& picture) {
+    if (picture.problem != ComposeProblem::none || !picture.canvas || !picture.bytes.empty()) return;
+    ComposedPicture encoded = encodeCanvas(*picture.canvas, picture.format, picture.width, picture.height);
+    picture.bytes = std::move(encoded.bytes);
+    picture.problem = encoded.problem;
+}
+
+DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths) {
+    DecodedPictures pictures = loader ? loader(paths) : decodePictures(paths);
+    pictures.resize(paths.size());
+    return pictures;
 }
 
 }  // namespace composing

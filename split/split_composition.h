@@ -24,8 +24,12 @@ struct SplitSettings : CompositionSettings {
 // settings name another.
 ComposedPicture composeSplit(const SplitSettings& settings);
 
+// The same composition up to the canvas, not encoded (see composeJoinCanvas).
+ComposedPicture composeSplitCanvas(const SplitSettings& settings);
+
 // Composes as composeSplit and writes those very bytes to `path`
-// (saveComposedPicture); the picture is handed back for the preview either way.
+// (saveComposedPicture); the picture, with its canvas, is handed back for the
+// preview either way.
 ExportResult exportSplit(const SplitSettings& settings, std::string_view path);
 
 }  // namespace pixmora
