@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "join/join_composition.h"
 #include "export/output_naming.h"
@@ -9,6 +10,8 @@
 #include "tabs/shared_settings.h"
 #include "export/save_messages.h"
 #include "state/app_globals.h"
+#include "state/kept_pictures.h"
+#include "tabs/preview_showing.h"
 
 namespace pixmora {
 namespace {
@@ -25,6 +28,7 @@ JoinSettings readJoinSettings() {
     settings.count = joinCount;
     settings.stacked = host::readTickState("竖拼") == 1;
     readSharedSettings(settings);
+    settings.loadPictures = [](const auto& paths) { return keptPictures().load(paths); };
     return settings;
 }
 
@@ -47,14 +51,19 @@ ExportResult exportJoinPicture() {
 }
 
 void refreshJoinPreview() {
+    host::BusyCursor busy;
     countFilledSlots();
-    host::writePicture(kPreview, renderJoinPreview());
+    ComposedPicture preview = composeJoinCanvas(readJoinSettings());
+    showComposedPicture(kPreview, preview);
 }
 
 void clearJoinSlots() {
     // The paths go first, so that the refreshes the label writes raise never
     // bring a cleared picture back.
-    for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4}) path->reset();
+    for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4}) {
+        keptPictures().forget(*path);
+        path->reset();
+    }
     for (int slot = 0; slot < 4; ++slot) host::writeText(kSlotLabels[slot], kSlotDefaults[slot]);
     for (const char* picture : kSlotPictures) host::writePicture(picture, {});
 }

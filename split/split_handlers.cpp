@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
 #include "tabs/shared_settings.h"
 #include "export/save_messages.h"
 #include "state/app_globals.h"
+#include "state/kept_pictures.h"
+#include "tabs/preview_showing.h"
 #include "split/split_composition.h"
 
 namespace pixmora {
@@ -25,6 +28,7 @@ SplitSettings readSplitSettings() {
     settings.rows = host::textToNumber(host::readText("横数量"));
     settings.columns = host::textToNumber(host::readText("竖数量"));
     readSharedSettings(settings);
+    settings.loadPictures = [](const auto& paths) { return keptPictures().load(paths); };
     return settings;
 }
 
@@ -39,11 +43,16 @@ ExportResult exportSplitPicture() {
     return exportSplit(settings, path);
 }
 
-void showSplitPreview() { host::writePicture(kPreview, renderSplitPreview()); }
+void showSplitPreview() {
+    host::BusyCursor busy;
+    ComposedPicture preview = composeSplitCanvas(readSplitSettings());
+    showComposedPicture(kPreview, preview);
+}
 
 void clearSplitSource() {
     // The path goes first, so that the preview the label write raises never
     // brings the cleared picture back.
+    keptPictures().forget(splitSourcePath);
     splitSourcePath.reset();
     host::writeText(kSourceLabel, kSourceLabelDefault);
     host::writePicture(kSourcePicture, {});
