@@ -35,7 +35,8 @@ private:
 };
 
 // Where each shown column (row) begins among the picture's: shown pixel i
-// covers the picture's pixels [edges[i], edges[i + 1]).
+// covers the picture's pixels [edges[i], edges[i + 1]), at least two of them
+// since the picture is at least twice the shown size.
 std::vector<std::int32_t> edges(std::int32_t from, std::int32_t to) {
     std::vector<std::int32_t> result(static_cast<std::size_t>(to) + 1);
     for (std::int32_t i = 0; i <= to; ++i)
@@ -57,27 +58,44 @@ bool averageInto(BitmapObject& picture, std::int32_t format, std::int32_t width,
     const bool premultiplied = format == kPixelFormat32bppPARGB;
     runInParallel(static_cast<std::size_t>(shownHeight), pictureThreads(), [&](std::size_t shownRow) {
         std::vector<std::uint64_t> sums(static_cast<std::size_t>(shownWidth) * 4, 0);
-        const std::int32_t top = rows[shownRow], bottom = std::max(rows[shownRow + 1], top + 1);
-        for (std::int32_t y = top; y < bottom && y < height; ++y) {
+        std::vector<std::uint32_t> rowSums(static_cast<std::size_t>(shownWidth) * 4);
+        const std::int32_t top = rows[shownRow], bottom = rows[shownRow + 1];
+        for (std::int32_t y = top; y < bottom; ++y) {
+            // One picture row into the shown columns, in 32 bits (a column
+            // covers far fewer than 2^24 / 255 pixels of a row), then added up.
             const std::uint8_t* pixel = from.row(y);
+            std::fill(rowSums.begin(), rowSums.end(), 0);
             for (std::int32_t column = 0; column < shownWidth; ++column) {
-                std::uint64_t* sum = &sums[static_cast<std::size_t>(column) * 4];
-                const std::int32_t right = std::max(columns[column + 1], columns[column] + 1);
-                for (std::int32_t x = columns[column]; x < right && x < width; ++x, pixel += bytes) {
-                    const std::uint32_t alpha = opaque ? 255 : pixel[3];
-                    const std::uint32_t scale = opaque || premultiplied ? 255 : alpha;
+                std::uint32_t* sum = &rowSums[static_cast<std::size_t>(column) * 4];
+                const std::int32_t count = columns[column + 1] - columns[column];
+                if (opaque) {
+                    std::uint32_t blue = 0, green = 0, red = 0;
+                    for (std::int32_t x = 0; x < count; ++x, pixel += bytes) {
+                        blue += pixel[0];
+                        green += pixel[1];
+                        red += pixel[2];
+                    }
+                    sum[0] = blue * 255;
+                    sum[1] = green * 255;
+                    sum[2] = red * 255;
+                    sum[3] = static_cast<std::uint32_t>(count) * 255 * 255;
+                    continue;
+                }
+                for (std::int32_t x = 0; x < count; ++x, pixel += bytes) {
+                    const std::uint32_t alpha = pixel[3];
+                    const std::uint32_t scale = premultiplied ? 255 : alpha;
                     sum[0] += pixel[0] * scale;
                     sum[1] += pixel[1] * scale;
                     sum[2] += pixel[2] * scale;
                     sum[3] += alpha * 255;
                 }
             }
+            for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += rowSums[i];
         }
         std::uint8_t* out = to.row(static_cast<std::int32_t>(shownRow));
         for (std::int32_t column = 0; column < shownWidth; ++column) {
-            const std::int32_t right = std::max(columns[column + 1], columns[column] + 1);
             const std::uint64_t count =
-                std::uint64_t(std::min(right, width) - columns[column]) * std::uint64_t(std::min(bottom, height) - top) * 255;
+                std::uint64_t(columns[column + 1] - columns[column]) * std::uint64_t(bottom - top) * 255;
             const std::uint64_t* sum = &sums[static_cast<std::size_t>(column) * 4];
             for (int channel = 0; channel < 4; ++channel)
                 out[4 * column + channel] = static_cast<std::uint8_t>(count ? (sum[channel] + count / 2) / count : 0);
@@ -99,8 +117,9 @@ bool makeShownPicture(ImageObject& picture, std::int32_t width, std::int32_t hei
     const auto pictureHeight = static_cast<std::int32_t>(picture.getImageHeight());
     auto* bitmap = dynamic_cast<BitmapObject*>(&picture);
     const std::int32_t format = picture.getImagePixelFormat();
+    // A column of a row sums in 32 bits: at most 2^24 / 255 pixels each.
     if (bitmap && bitmap->isValid() && isAveragedFormat(format) && pictureWidth >= 2 * width &&
-        pictureHeight >= 2 * height &&
+        pictureHeight >= 2 * height && pictureWidth / width < 60000 &&
         averageInto(*bitmap, format, pictureWidth, pictureHeight, shown, width, height))
         return true;
     if (!shown.createBitmapFromScan0(width, height, kPixelFormat32bppPARGB)) return false;
