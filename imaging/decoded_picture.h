@@ -46,11 +46,8 @@ public:
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
     // Reads the file and decodes it as the plain load from the file does; null
-    // when it cannot be read or GDI+ reads no picture in it. A baseline JPEG of
-    // at least `piecesFrom` pixels is decoded in two pieces on two threads,
-    // giving the same pixels in a little more than half the time.
-    static constexpr std::uint64_t kWhole = UINT64_MAX;
-    static std::shared_ptr<DecodedPicture> decode(std::string_view path, std::uint64_t piecesFrom = kWhole);
+    // when it cannot be read or GDI+ reads no picture in it.
+    static std::shared_ptr<DecodedPicture> decode(std::string_view path);
 
     const PictureFileStamp& stamp() const { return stamp_; }
     // The picture for drawing and querying. A decoded picture is used by one
@@ -82,13 +79,8 @@ private:
 
 using DecodedPictures = std::vector<std::shared_ptr<DecodedPicture>>;
 
-// From this many pixels on a JPEG is worth decoding in two pieces when a
-// processor would otherwise wait.
-inline constexpr std::uint64_t kPiecewiseJpegPixels = 4u << 20;
-
 // Decodes the pictures at the paths, several at a time on worker threads (as
-// many as there are processors, and the calling thread among them; a large
-// JPEG in two pieces when there are fewer pictures than processors); a path
+// many as there are processors, and the calling thread among them); a path
 // given twice is decoded once. Null where there is no path or no picture.
 DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths);
 

@@ -26,10 +26,8 @@ DecodedPictures KeptPictures::load(const std::vector<std::optional<std::string>>
         if (entry != entries_.end()) entries_.erase(entry);
         if (stamp) toDecode.push_back(i);
     }
-    const std::uint64_t piecesFrom = toDecode.size() < pictureThreads() ? kPiecewiseJpegPixels : DecodedPicture::kWhole;
-    runInParallel(toDecode.size(), pictureThreads(), [&](std::size_t job) {
-        found[toDecode[job]] = DecodedPicture::decode(wanted[toDecode[job]], piecesFrom);
-    });
+    runInParallel(toDecode.size(), pictureThreads(),
+                  [&](std::size_t job) { found[toDecode[job]] = DecodedPicture::decode(wanted[toDecode[job]]); });
     for (const std::size_t i : toDecode)
         if (found[i]) entries_.push_front(Entry{wanted[i], found[i]});
     keepWithinBound(wanted);

@@ -10,7 +10,6 @@
 
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
-#include "tests/support/reference_composition.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
@@ -103,39 +102,6 @@ TEST_F(DecodedPictureTest, AMetafileIsKeptAsAPlainPicture) {
     EXPECT_FALSE(picture->bitmap());
     EXPECT_TRUE(picture->image().isValid());
     EXPECT_EQ(picture->image().getImageType(), 2);
-}
-
-// A JPEG decoded in two pieces on two threads has every pixel of the whole
-// decode, wherever the cut falls.
-TEST_F(DecodedPictureTest, AJpegDecodedInPiecesHasTheWholeDecodesPixels) {
-    struct Size {
-        int width, height;
-    };
-    for (const Size size : {Size{64, 64}, Size{101, 77}, Size{33, 200}, Size{640, 480}, Size{17, 95}, Size{300, 161}}) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        const std::string path = folder.file("photo" + std::to_string(size.width) + ".jpg");
-        testing::writePicture(textPath(path), testing::noisePicture(size.width, size.height, 7), kJpegFormatText);
-        const auto whole = DecodedPicture::decode(path);
-        const auto pieces = DecodedPicture::decode(path, 0);
-        ASSERT_TRUE(whole && pieces);
-        EXPECT_EQ(pieces->rawFormat(), kJpegFormatText);
-        EXPECT_EQ(pieces->bitmap()->getImageRawFormat(), kMemoryBitmapFormatText);  // made of the pieces
-        EXPECT_EQ(pieces->pixelFormat(), whole->pixelFormat());
-        EXPECT_EQ(pieces->dimension().height, whole->dimension().height);
-        EXPECT_EQ(pieces->bitmap()->getImageHorizontalResolution(), whole->bitmap()->getImageHorizontalResolution());
-        int wrong = 0;
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x)
-                if (pieces->bitmap()->bitmapGetPixel(x, y) != whole->bitmap()->bitmapGetPixel(x, y) && ++wrong < 4)
-                    ADD_FAILURE() << "at " << x << "," << y;
-        EXPECT_EQ(wrong, 0);
-    }
-    // Too small to cut, or no JPEG: decoded whole.
-    const std::string small = folder.file("small.jpg");
-    testing::writePicture(textPath(small), testing::noisePicture(40, 40, 1), kJpegFormatText);
-    EXPECT_EQ(DecodedPicture::decode(small, 0)->bitmap()->getImageRawFormat(), kJpegFormatText);
-    const std::string png = write("a.png", 64, 64, 0xFF000000, kPngFormatText);
-    EXPECT_EQ(DecodedPicture::decode(png, 0)->bitmap()->getImageRawFormat(), kPngFormatText);
 }
 
 }  // namespace
