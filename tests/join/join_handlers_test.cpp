@@ -249,9 +249,21 @@ TEST_F(JoinTab, APictureChangedOnDiskIsComposedAsItIsNow) {
 
 TEST_F(JoinTab, TheWindowIsBusyWhileItComposesAndSaves) {
     std::vector<bool> told;
-    host::setBusyObserver([&](bool busy) { told.push_back(busy); });
+    // While busy, the pointer over the window and its controls shows the wait cursor.
+    std::vector<HCURSOR> cursors;
+    host::setBusyObserver([&](bool busy) {
+        told.push_back(busy);
+        if (!busy) return;
+        HWND box = host::controlHandle("图片框存");
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        SendMessageW(box, WM_SETCURSOR, reinterpret_cast<WPARAM>(box), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        cursors.push_back(GetCursor());
+    });
     dropOn("图片框1", {picture("red.png", 40, 30, 0xFFFF0000)});
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    ASSERT_EQ(cursors.size(), 1u);
+    EXPECT_EQ(cursors[0], LoadCursorW(nullptr, IDC_WAIT));
+    EXPECT_NE(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
     click("重新生成");
     EXPECT_EQ(told.size(), 4u);
     chooseOutput(testing::pathText(folder.path()));
