@@ -5,7 +5,7 @@
 
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
-#include "imaging/jpeg_scan.h"
+#include "export/jpeg_scan.h"
 
 namespace pixmora {
 namespace {
