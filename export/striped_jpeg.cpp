@@ -14,7 +14,9 @@ namespace {
 // 4:4:4, or grey) sampling.
 constexpr std::int32_t kStripeRowStep = jpeg::kLargestMcuHeight;
 
-std::optional<ByteArray> join(std::vector<jpeg::JpegScan>& stripes, std::int32_t height) {
+}  // namespace
+
+std::optional<ByteArray> joinStripes(std::vector<jpeg::JpegScan>& stripes, std::int32_t height) {
     jpeg::JpegScan& first = stripes.front();
     // Every stripe must have been written with the same headers but its height.
     ByteArray headers(first.bytes.begin(), first.bytes.begin() + static_cast<std::ptrdiff_t>(first.scanStart));
@@ -52,6 +54,8 @@ std::optional<ByteArray> join(std::vector<jpeg::JpegScan>& stripes, std::int32_t
     out.push_back(0xD9);
     return out;
 }
+
+namespace {
 
 // Unlocks the bitmap's pixels when it goes.
 class LockedCanvas {
@@ -98,14 +102,18 @@ std::optional<ByteArray> encodeJpegInStripes(BitmapObject& canvas, std::int32_t 
             if (!stripe.createBitmapFromScan0(width, rows, pixels.stride(), kPixelFormat24bppRGB, pixels.row(top)))
                 return;
             stripe.bitmapSetResolution(horizontalDpi, verticalDpi);
-            encoded[s].bytes = stripe.saveImageToStream(std::string(kJpegFormatText));
-            ok[s] = jpeg::readHeaders(encoded[s]) && encoded[s].width == width && encoded[s].height == rows &&
-                    jpeg::unstuff(encoded[s]) && jpeg::readThrough(encoded[s]);
+            ok[s] = encodeStripe(stripe, width, rows, encoded[s]);
         });
         for (const bool stripeOk : ok)
             if (!stripeOk) return std::nullopt;
     }
-    return join(encoded, height);
+    return joinStripes(encoded, height);
+}
+
+bool encodeStripe(BitmapObject& stripe, std::int32_t width, std::int32_t rows, jpeg::JpegScan& encoded) {
+    encoded.bytes = stripe.saveImageToStream(std::string(kJpegFormatText));
+    return jpeg::readHeaders(encoded) && encoded.width == width && encoded.height == rows && jpeg::unstuff(encoded) &&
+           jpeg::readThrough(encoded);
 }
 
 }  // namespace pixmora

@@ -14,9 +14,11 @@
 // stripe before it, padded and ended as the encoder ends a file.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "imaging/bitmap_object.h"
 #include "base/shared_types.h"
+#include "export/jpeg_scan.h"
 
 namespace pixmora {
 
@@ -26,5 +28,12 @@ namespace pixmora {
 // encodes the canvas whole).
 std::optional<ByteArray> encodeJpegInStripes(BitmapObject& canvas, std::int32_t width, std::int32_t height,
                                              std::size_t stripes);
+
+// The steps of it for callers that make the stripes themselves: one stripe
+// (a bitmap of `rows` rows beginning at a multiple of 16 rows) encoded and
+// read through, false when it is not what the joining expects; and the
+// stripes, top to bottom, joined into the file of the whole height.
+bool encodeStripe(BitmapObject& stripe, std::int32_t width, std::int32_t rows, jpeg::JpegScan& encoded);
+std::optional<ByteArray> joinStripes(std::vector<jpeg::JpegScan>& stripes, std::int32_t height);
 
 }  // namespace pixmora

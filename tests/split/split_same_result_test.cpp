@@ -68,5 +68,50 @@ TEST_F(SplitSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
     }
 }
 
+// A JPEG split on two threads, cut in two pieces, gives the same bytes,
+// wherever the cut falls and whatever lines cross it.
+TEST_F(SplitSameResult, AJpegSplitInTwoGivesTheSameBytes) {
+    struct InTwoCase {
+        int width, height;
+        double rows, columns, thickness;
+        bool border;
+    };
+    for (const InTwoCase c : {InTwoCase{64, 64, 3, 3, 4, true}, InTwoCase{101, 77, 4, 3, 3, false},
+                              InTwoCase{33, 200, 7, 2, 1, true}, InTwoCase{640, 480, 3, 3, 4, true},
+                              InTwoCase{300, 161, 2, 5, 2.5, true}, InTwoCase{48, 96, 1, 1, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SplitSettings settings;
+        settings.sourcePath = write("in-two-" + std::to_string(c.width) + ".jpg",
+                                    testing::noisePicture(c.width, c.height, 11), kJpegFormatText);
+        settings.rows = c.rows;
+        settings.columns = c.columns;
+        settings.thickness = c.thickness;
+        settings.border = c.border;
+        settings.colour = 0x0000C0FF;
+        const ByteArray expected = testing::referenceSplit(settings);
+        ASSERT_FALSE(expected.empty());
+        const std::optional<ComposedPicture> inTwo = composeSplitJpegInTwo(settings, 0);
+        ASSERT_TRUE(inTwo);
+        EXPECT_EQ(inTwo->problem, ComposeProblem::none);
+        EXPECT_EQ(inTwo->width, c.width);
+        EXPECT_TRUE(inTwo->bytes == expected) << inTwo->bytes.size() << " bytes against " << expected.size();
+    }
+    // Not for other pictures, other outputs, or pictures handed in.
+    SplitSettings png;
+    png.sourcePath = write("in-two.png", testing::noisePicture(64, 64, 1), kPngFormatText);
+    EXPECT_FALSE(composeSplitJpegInTwo(png, 0));
+    SplitSettings asBmp;
+    asBmp.sourcePath = write("in-two-bmp.jpg", testing::noisePicture(64, 64, 1), kJpegFormatText);
+    asBmp.outputFormat = std::string(kBmpFormatText);
+    EXPECT_FALSE(composeSplitJpegInTwo(asBmp, 0));
+    SplitSettings handedIn = asBmp;
+    handedIn.outputFormat.reset();
+    handedIn.loadPictures = [](const std::vector<std::optional<std::string>>& paths) { return decodePictures(paths); };
+    EXPECT_FALSE(composeSplitJpegInTwo(handedIn, 0));
+    handedIn.loadPictures = nullptr;
+    EXPECT_FALSE(composeSplitJpegInTwo(handedIn));  // too small to be worth it
+    EXPECT_TRUE(composeSplitJpegInTwo(handedIn, 0));
+}
+
 }  // namespace
 }  // namespace pixmora
