@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "imaging/guid_text.h"
+#include "export/striped_jpeg.h"
 
 namespace pixmora {
 
@@ -34,6 +35,12 @@ const char* composePhaseName(ComposePhase phase) {
 }
 
 namespace composing {
+namespace {
+
+// From this many pixels on a JPEG is worth encoding in stripes.
+constexpr std::int64_t kStripedJpegPixels = 1 << 20;
+
+}  // namespace
 
 PhaseClock::PhaseClock(const PhaseObserver& observer) : observer_(observer), start_(std::chrono::steady_clock::now()) {}
 
@@ -66,10 +73,10 @@ ComposedPicture failed(ComposeProblem problem, std::string format) {
     return picture;
 }
 
-ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height) {
+ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height, std::int32_t pixelFormat) {
     if (width <= 0 || height <= 0) return ComposeProblem::emptyCanvas;
-    return canvas.createBitmapFromScan0(width, height, kPixelFormat32bppRGB) ? ComposeProblem::none
-                                                                              : ComposeProblem::canvasFailed;
+    return canvas.createBitmapFromScan0(width, height, pixelFormat) ? ComposeProblem::none
+                                                                     : ComposeProblem::canvasFailed;
 }
 
 bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t height) {
@@ -85,7 +92,12 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
     picture.format = format;
     picture.width = width;
     picture.height = height;
-    picture.bytes = canvas.saveImageToStream(format);
+    // A large JPEG is encoded in stripes on all processors, joined into the
+    // bytes of the whole canvas's encoding.
+    std::optional<ByteArray> striped;
+    if (format == kJpegFormatText && std::int64_t{width} * height >= kStripedJpegPixels && pictureThreads() > 1)
+        striped = encodeJpegInStripes(canvas, width, height, pictureThreads());
+    picture.bytes = striped ? std::move(*striped) : canvas.saveImageToStream(format);
     if (format == kGifFormatText && !holdsPictureOfSize(picture.bytes, width, height)) {
         // This GIF encoder takes only indexed pictures: hand it the canvas in
         // 8 bits per pixel, GDI+ mapping each colour to its palette.
@@ -98,6 +110,19 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
     }
     if (picture.bytes.empty()) picture.problem = ComposeProblem::encodingFailed;
     return picture;
+}
+
+void encodeComposed(ComposedPicture& picture) {
+    if (picture.problem != ComposeProblem::none || !picture.canvas || !picture.bytes.empty()) return;
+    ComposedPicture encoded = encodeCanvas(*picture.canvas, picture.format, picture.width, picture.height);
+    picture.bytes = std::move(encoded.bytes);
+    picture.problem = encoded.problem;
+}
+
+DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths) {
+    DecodedPictures pictures = loader ? loader(paths) : decodePictures(paths);
+    pictures.resize(paths.size());
+    return pictures;
 }
 
 }  // namespace composing

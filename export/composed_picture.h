@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "imaging/bitmap_object.h"
+#include "imaging/decoded_picture.h"
 #include "base/shared_types.h"
 
 namespace pixmora {
@@ -35,6 +37,10 @@ enum class ComposePhase {
 // Told how long each phase took, in seconds, as soon as it ends.
 using PhaseObserver = std::function<void(ComposePhase phase, double seconds)>;
 
+// Gives the decoded pictures at the paths, null where there is none or it
+// cannot be read or decoded, each as its file is at the moment of the call.
+using PictureLoader = std::function<DecodedPictures(const std::vector<std::optional<std::string>>& paths)>;
+
 // The phase's name in English: "decode", "draw", "encode", "write".
 const char* composePhaseName(ComposePhase phase);
 
@@ -47,6 +53,9 @@ struct ComposedPicture {
     // With pictureUnreadable: which picture, counted from 0 (the slot, or 0
     // for the split source); -1 otherwise.
     int unreadablePicture = -1;
+    // The composed canvas the bytes are (or are to be) the encoding of; kept
+    // while a picture box is to show it, null otherwise.
+    std::shared_ptr<BitmapObject> canvas;
 };
 
 // Why there is no picture, in words for the user; "" for none.
@@ -79,8 +88,10 @@ private:
 // A given picture that could not be read, decoded or drawn.
 ComposedPicture unreadable(int picture, std::string format = {});
 
-// Creates the canvas (32 bits per pixel RGB) and tells why it could not be.
-ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height);
+// Creates the canvas (32 bits per pixel RGB unless another format is named)
+// and tells why it could not be.
+ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height,
+                            std::int32_t pixelFormat = kPixelFormat32bppRGB);
 
 // True when the bytes decode to a picture of width x height.
 bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t height);
@@ -93,6 +104,13 @@ bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t
 // no picture at all.
 ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, std::int32_t width,
                              std::int32_t height);
+
+// Encodes a composed picture's canvas into its bytes (encodeCanvas), keeping
+// the canvas; nothing for a picture that did not come about or is encoded.
+void encodeComposed(ComposedPicture& picture);
+
+// The pictures at the paths from the settings' loader, or decoded here.
+DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths);
 
 }  // namespace composing
 }  // namespace pixmora

@@ -22,6 +22,10 @@ struct CompositionSettings {
     bool refuseUnreadablePictures = false;
     // Told the time of each phase; none by default.
     PhaseObserver phaseObserver;
+    // Where the pictures come from: the window keeps them decoded between
+    // compositions. None: the composition decodes them itself, several at a
+    // time (decodePictures), and lets each go as soon as it is on the canvas.
+    PictureLoader loadPictures;
 };
 
 }  // namespace pixmora

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "host/busy_cursor.h"
 #include "host/colour_picker.h"
 #include "host/control_events.h"
 #include "host/control_fonts.h"
@@ -181,6 +182,13 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             return reinterpret_cast<LRESULT>(paintTransparentLabelBackground(label, reinterpret_cast<HDC>(wParam)));
         break;
     }
+    case WM_SETCURSOR:
+        // Over the window and every control in it while a picture is made.
+        if (isBusy()) {
+            SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+            return TRUE;
+        }
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

@@ -6,6 +6,7 @@
 #include "host/paint_scope.h"
 #include "host/control_registry.h"
 #include "host/picture_fit.h"
+#include "host/picture_reduction.h"
 #include "imaging/graphics_object.h"
 #include "imaging/image_object.h"
 #include "imaging/stretched_drawing.h"
@@ -14,8 +15,8 @@ namespace pixmora::host {
 namespace {
 
 struct PictureBoxState {
-    ImageObject picture;  // keeps the decoded picture and its bytes while shown
-    int width = 0;
+    BitmapObject shown;  // the picture at the size the box shows it at
+    int width = 0;       // the picture's own size
     int height = 0;
 };
 
@@ -31,7 +32,7 @@ void paint(HWND box) {
         GraphicsObject graphics;
         if (graphics.createFromHDC(dc)) {
             graphics.setInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-            drawImageSampledInside(graphics, stateOf(box)->picture, static_cast<float>(drawn->x),
+            drawImageSampledInside(graphics, stateOf(box)->shown, static_cast<float>(drawn->x),
                                    static_cast<float>(drawn->y), static_cast<float>(drawn->width),
                                    static_cast<float>(drawn->height));
         }
@@ -64,24 +65,33 @@ HWND createPictureBox(HWND parent, int id, const RECT& place) {
     return createChildControl(kPictureBoxClass, WS_VISIBLE, parent, id, place);
 }
 
-void setPictureBoxPicture(HWND box, const ByteArray& bytes) {
+void setPictureBoxImage(HWND box, ImageObject* picture) {
     if (!box) return;
     delete stateOf(box);
     SetWindowLongPtrW(box, GWLP_USERDATA, 0);
-    if (!bytes.empty()) {
+    if (picture && picture->isValid()) {
         auto state = std::make_unique<PictureBoxState>();
-        if (state->picture.loadImageFromStream(bytes)) {
-            state->width = static_cast<int>(state->picture.getImageWidth());
-            state->height = static_cast<int>(state->picture.getImageHeight());
-            if (state->width > 0 && state->height > 0)
-                SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
-        }
+        state->width = static_cast<int>(picture->getImageWidth());
+        state->height = static_cast<int>(picture->getImageHeight());
+        RECT client;
+        GetClientRect(box, &client);
+        const RectI drawn = fitPictureInBox(client.right, client.bottom, state->width, state->height);
+        if (drawn.width > 0 && drawn.height > 0 && makeShownPicture(*picture, drawn.width, drawn.height, state->shown))
+            SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
     }
     InvalidateRect(box, nullptr, FALSE);
     UpdateWindow(box);
 }
 
+void setPictureBoxPicture(HWND box, const ByteArray& bytes) {
+    ImageObject picture;
+    const bool loaded = !bytes.empty() && picture.loadImageFromStream(bytes);
+    setPictureBoxImage(box, loaded ? &picture : nullptr);
+}
+
 void writePicture(std::string_view name, const ByteArray& bytes) { setPictureBoxPicture(controlHandle(name), bytes); }
+
+void showPicture(std::string_view name, ImageObject* picture) { setPictureBoxImage(controlHandle(name), picture); }
 
 std::optional<RectI> pictureBoxDrawnRectangle(HWND box) {
     const PictureBoxState* state = box ? stateOf(box) : nullptr;

@@ -1,13 +1,16 @@
 #pragma once
-// Picture boxes: each shows the picture whose encoded file bytes were last
-// written into it, centred, shrunk to fit when larger than the box and never
-// enlarged. Bytes that are not a picture, and empty bytes, leave it empty.
+// Picture boxes: each shows the picture last written into it, as encoded file
+// bytes or as a picture already decoded, centred, shrunk to fit when larger
+// than the box and never enlarged. Bytes that are not a picture, and empty
+// bytes, leave it empty. The box makes the picture at the size it shows it
+// once (makeShownPicture) and keeps only that.
 #include <windows.h>
 
 #include <optional>
 #include <string_view>
 
 #include "base/shared_types.h"
+#include "imaging/image_object.h"
 
 namespace pixmora::host {
 
@@ -20,6 +23,10 @@ HWND createPictureBox(HWND parent, int id, const RECT& place);
 void setPictureBoxPicture(HWND box, const ByteArray& bytes);
 // Writes a picture into the named picture box; an empty ByteArray clears it.
 void writePicture(std::string_view controlName, const ByteArray& bytes);
+// Shows a decoded picture (a composed canvas, a dropped file's picture) without
+// encoding it first; null clears the box. The picture is not kept.
+void setPictureBoxImage(HWND box, ImageObject* picture);
+void showPicture(std::string_view controlName, ImageObject* picture);
 
 // Where the box draws its picture, in its own coordinates; nothing when it
 // shows none.

@@ -2,6 +2,6 @@
 
 namespace pixmora {
 
-int lastStatus = 0;
+thread_local int lastStatus = 0;
 
 }  // namespace pixmora

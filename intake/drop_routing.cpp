@@ -5,12 +5,12 @@
 #include "host/control_registry.h"
 #include "host/control_text.h"
 #include "host/picture_box.h"
-#include "base/whole_file.h"
 #include "host/window_under_mouse.h"
 #include "base/text_conversion.h"
 #include "intake/file_naming.h"
 #include "state/app_globals.h"
 #include "ui/main_window_controls.h"
+#include "state/kept_pictures.h"
 
 namespace pixmora {
 namespace {
@@ -44,7 +44,9 @@ void routeDroppedFile(const std::string& path) {
         if (!box || host::windowUnderMouse() != box) continue;
         *slot.path = path;
         host::writeText(slot.label, fileTitleOf(path));
-        host::writePicture(slot.pictureBox, readWholeFile(path));
+        // The picture the preview has just decoded, kept, not decoded again.
+        const DecodedPictures picture = keptPictures().load({path});
+        host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);
         return;
     }
 }

@@ -31,8 +31,14 @@ struct JoinSettings : CompositionSettings {
 // is as wide as the widest picture and as high as the highest, taken apart.
 ComposedPicture composeJoin(const JoinSettings& settings);
 
+// The same composition up to the canvas, not encoded: the picture's format,
+// size and problem as composeJoin gives them, and the canvas itself, whose
+// encoding (composing::encodeComposed) is composeJoin's bytes.
+ComposedPicture composeJoinCanvas(const JoinSettings& settings);
+
 // Composes as composeJoin and writes those very bytes to `path`
-// (saveComposedPicture); the picture is handed back for the preview either way.
+// (saveComposedPicture); the picture, with its canvas, is handed back for the
+// preview either way.
 ExportResult exportJoin(const JoinSettings& settings, std::string_view path);
 
 }  // namespace pixmora

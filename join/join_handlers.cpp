@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "join/join_composition.h"
 #include "export/output_naming.h"
@@ -11,6 +12,8 @@
 #include "export/save_messages.h"
 #include "state/app_globals.h"
 #include "ui/main_window_controls.h"
+#include "state/kept_pictures.h"
+#include "tabs/preview_showing.h"
 
 namespace pixmora {
 namespace {
@@ -21,6 +24,7 @@ JoinSettings readJoinSettings() {
     settings.count = joinCount;
     settings.stacked = host::readTickState(ui::kStacked) == 1;
     readSharedSettings(settings);
+    settings.loadPictures = [](const auto& paths) { return keptPictures().load(paths); };
     return settings;
 }
 
@@ -43,14 +47,19 @@ ExportResult exportJoinPicture() {
 }
 
 void refreshJoinPreview() {
+    host::BusyCursor busy;
     countFilledSlots();
-    host::writePicture(ui::kJoinPreview, renderJoinPreview());
+    ComposedPicture preview = composeJoinCanvas(readJoinSettings());
+    showComposedPicture(ui::kJoinPreview, preview);
 }
 
 void clearJoinSlots() {
     // The paths go first, so that the refreshes the label writes raise never
     // bring a cleared picture back.
-    for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4}) path->reset();
+    for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4}) {
+        keptPictures().forget(*path);
+        path->reset();
+    }
     for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
         host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
     for (ui::ControlName picture : ui::kSlotPictures) host::writePicture(picture, {});

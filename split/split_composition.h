@@ -24,8 +24,23 @@ struct SplitSettings : CompositionSettings {
 // settings name another.
 ComposedPicture composeSplit(const SplitSettings& settings);
 
+// A large JPEG split into a JPEG on two threads from the file to the bytes,
+// when the settings give no picture loader: the file cut in two pieces that
+// decode at once (JpegPieces), each thread copying its half of the rows into
+// the canvas, filling the lines there and encoding that half as a stripe of
+// the file (striped_jpeg.h). The same bytes and canvas as composeSplit; none
+// when the file is no such JPEG, another format is asked for, or it has
+// fewer than `fromPixels` pixels (composeSplit then composes it as usual).
+inline constexpr std::int64_t kSplitInTwoPixels = 4 << 20;
+std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settings,
+                                                     std::int64_t fromPixels = kSplitInTwoPixels);
+
+// The same composition up to the canvas, not encoded (see composeJoinCanvas).
+ComposedPicture composeSplitCanvas(const SplitSettings& settings);
+
 // Composes as composeSplit and writes those very bytes to `path`
-// (saveComposedPicture); the picture is handed back for the preview either way.
+// (saveComposedPicture); the picture, with its canvas, is handed back for the
+// preview either way.
 ExportResult exportSplit(const SplitSettings& settings, std::string_view path);
 
 }  // namespace pixmora

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
 #include "tabs/shared_settings.h"
 #include "export/save_messages.h"
 #include "state/app_globals.h"
+#include "state/kept_pictures.h"
+#include "tabs/preview_showing.h"
 #include "split/split_composition.h"
 #include "ui/main_window_controls.h"
 
@@ -20,6 +23,7 @@ SplitSettings readSplitSettings() {
     settings.rows = host::textToNumber(host::readText(ui::kRowCountBox));
     settings.columns = host::textToNumber(host::readText(ui::kColumnCountBox));
     readSharedSettings(settings);
+    settings.loadPictures = [](const auto& paths) { return keptPictures().load(paths); };
     return settings;
 }
 
@@ -34,11 +38,16 @@ ExportResult exportSplitPicture() {
     return exportSplit(settings, path);
 }
 
-void showSplitPreview() { host::writePicture(ui::kSplitPreview, renderSplitPreview()); }
+void showSplitPreview() {
+    host::BusyCursor busy;
+    ComposedPicture preview = composeSplitCanvas(readSplitSettings());
+    showComposedPicture(ui::kSplitPreview, preview);
+}
 
 void clearSplitSource() {
     // The path goes first, so that the preview the label write raises never
     // brings the cleared picture back.
+    keptPictures().forget(splitSourcePath);
     splitSourcePath.reset();
     host::writeText(ui::kSplitSourceLabel, ui::kSplitSourceLabelDefault);
     host::writePicture(ui::kSplitSourcePicture, {});

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "export/output_naming.h"
 #include "export/save_messages.h"
+#include "tabs/preview_showing.h"
 
 namespace pixmora {
 
@@ -18,8 +20,13 @@ void savePictureWith(std::string_view outputBox, std::string_view previewBox, Ex
         host::showMessage(kWrongSavePathMessage);
         return;
     }
-    const ExportResult result = exportPicture();
-    host::writePicture(previewBox, result.picture.bytes);
+    ExportResult result;
+    {
+        host::BusyCursor busy;
+        result = exportPicture();
+        showComposedPicture(previewBox, result.picture);
+        result.picture.canvas.reset();
+    }
     host::showMessage(saveOutcomeMessage(host::readText(outputBox), result.outcome));
 }
 

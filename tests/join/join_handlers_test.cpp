@@ -4,10 +4,13 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "imaging/guid_text.h"
 #include "join/join_handlers.h"
 #include "state/app_globals.h"
+#include "state/kept_pictures.h"
+#include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
 #include "ui/main_window_controls.h"
@@ -185,6 +188,107 @@ TEST_F(JoinTab, FailedSavesAreReportedAndNeverConfirmed) {
             SetFileAttributesW(textPath(path).c_str(), FILE_ATTRIBUTE_NORMAL);
         }
     }
+}
+
+// The colour the picture box shows in the middle of its picture.
+COLORREF shownColour(const char* pictureBox) {
+    HWND box = host::controlHandle(pictureBox);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const auto drawn = host::pictureDrawnRectangle(pictureBox);
+    if (!drawn) return CLR_INVALID;
+    HDC dc = GetDC(box);
+    const COLORREF colour = GetPixel(dc, drawn->x + drawn->width / 2, drawn->y + drawn->height / 2);
+    ReleaseDC(box, dc);
+    return colour;
+}
+
+TEST_F(JoinTab, TheSavedFileIsTheStraightforwardCompositionOfTheFilesOnDisk) {
+    JoinSettings expected;
+    expected.slotPaths[0] = folder.file("first.jpg");
+    expected.slotPaths[1] = folder.file("second.png");
+    expected.slotPaths[2] = folder.file("third.jpg");
+    testing::writePicture(textPath(*expected.slotPaths[0]), testing::noisePicture(48, 32, 1), kJpegFormatText);
+    testing::writePicture(textPath(*expected.slotPaths[1]), testing::noisePicture(30, 20, 2), kPngFormatText);
+    testing::writePicture(textPath(*expected.slotPaths[2]), testing::noisePicture(48, 32, 3), kJpegFormatText);
+    for (int slot = 0; slot < 3; ++slot)
+        dropOn(("图片框" + std::to_string(slot + 1)).c_str(), {*expected.slotPaths[static_cast<std::size_t>(slot)]});
+    host::writeText("调节器", "3");
+    host::writeColour("颜色选择", RGB(250, 120, 10));
+    host::writeTickState("竖拼", true);
+    host::writeTickState("横拼", false);
+    click("重新生成");
+    const std::string path = chooseOutput(testing::pathText(folder.path()));
+    click("保存");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "文件已保存到" + path);
+    expected.count = 3;
+    expected.stacked = true;
+    expected.thickness = 3;
+    expected.colour = RGB(250, 120, 10);
+    const ByteArray reference = testing::referenceJoin(expected);
+    ASSERT_FALSE(reference.empty());
+    EXPECT_TRUE(testing::readWholeFile(textPath(path)) == reference);
+    EXPECT_EQ(shown("图片框存")->height, 96);
+}
+
+TEST_F(JoinTab, APictureChangedOnDiskIsComposedAsItIsNow) {
+    const std::string path = picture("changing.png", 40, 30, 0xFFFF0000);
+    dropOn("图片框1", {path});
+    EXPECT_EQ(shownColour("图片框存"), RGB(255, 0, 0));
+    // Rewritten in place, with the same size, a moment later.
+    picture("changing.png", 40, 30, 0xFF0000FF);
+    HANDLE file = CreateFileW(textPath(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    FILETIME time{};
+    GetFileTime(file, nullptr, nullptr, &time);
+    time.dwHighDateTime += 1;
+    SetFileTime(file, nullptr, nullptr, &time);
+    CloseHandle(file);
+    click("重新生成");
+    EXPECT_EQ(shownColour("图片框存"), RGB(0, 0, 255));
+    const std::string output = chooseOutput(testing::pathText(folder.path()));
+    click("保存");
+    EXPECT_EQ(decodePictureFile(textPath(output)).picture.at(20, 10), 0xFF0000FFu);
+}
+
+TEST_F(JoinTab, TheWindowIsBusyWhileItComposesAndSaves) {
+    std::vector<bool> told;
+    // While busy, the pointer over the window and its controls shows the wait cursor.
+    std::vector<HCURSOR> cursors;
+    host::setBusyObserver([&](bool busy) {
+        told.push_back(busy);
+        if (!busy) return;
+        HWND box = host::controlHandle("图片框存");
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        SendMessageW(box, WM_SETCURSOR, reinterpret_cast<WPARAM>(box), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        cursors.push_back(GetCursor());
+    });
+    dropOn("图片框1", {picture("red.png", 40, 30, 0xFFFF0000)});
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    ASSERT_EQ(cursors.size(), 1u);
+    EXPECT_EQ(cursors[0], LoadCursorW(nullptr, IDC_WAIT));
+    EXPECT_NE(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
+    click("重新生成");
+    EXPECT_EQ(told.size(), 4u);
+    chooseOutput(testing::pathText(folder.path()));
+    told.clear();
+    bool busyAtMessage = true;
+    host::setMessageBoxHook([&](const std::string&, const std::string& text, UINT) {
+        messages.push_back(text);
+        busyAtMessage = host::isBusy();
+    });
+    click("保存");
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(busyAtMessage);  // the message waits for the user without the wait cursor
+    host::setBusyObserver(nullptr);
+}
+
+TEST_F(JoinTab, ClearLetsGoOfTheKeptPictures) {
+    keptPictures().forgetAll();
+    dropThree();
+    EXPECT_EQ(keptPictures().keptCount(), 3u);
+    click("清空");
+    EXPECT_EQ(keptPictures().keptCount(), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "imaging/guid_text.h"
 #include "state/app_globals.h"
 #include "shell/main_window_layout.h"
+#include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
 #include "ui/main_window_controls.h"
@@ -127,6 +128,30 @@ TEST_F(SplitTab, ASecondSaveReplacesTheFirstFile) {
     EXPECT_EQ(saved.picture.at(59, 10), 0xFF0000FFu);
     // The source and the one saved file, nothing left over.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST_F(SplitTab, TheSavedFileIsTheStraightforwardCompositionOfTheFileOnDisk) {
+    SplitSettings expected;
+    expected.sourcePath = folder.file("photo.jpg");
+    testing::writePicture(textPath(*expected.sourcePath), testing::noisePicture(61, 40, 4), kJpegFormatText);
+    dropOn("图片框5", {*expected.sourcePath});
+    host::writeText("横数量", "3");
+    host::writeText("竖数量", "4");
+    host::writeText("调节器", "3");
+    host::writeColour("颜色选择", RGB(0, 200, 100));
+    chooseFolder(testing::pathText(folder.path()));
+    click("保存位1");
+    const std::string path = host::readText("保存框1");
+    click("保存1");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "文件已保存到" + path);
+    expected.rows = 3;
+    expected.columns = 4;
+    expected.thickness = 3;
+    expected.colour = RGB(0, 200, 100);
+    const ByteArray reference = testing::referenceSplit(expected);
+    ASSERT_FALSE(reference.empty());
+    EXPECT_TRUE(testing::readWholeFile(textPath(path)) == reference);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "export/pixel_copy.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "imaging/guid_text.h"
+
+namespace pixmora {
+namespace {
+
+// What drawing leaves in the unused fourth byte of a 32-bit RGB canvas pixel.
+constexpr std::uint8_t kDrawnPaddingByte = 0;
+
+// Unlocks the bitmap's pixels when it goes.
+class LockedPixels {
+public:
+    LockedPixels(BitmapObject& bitmap, const RectI& area, std::uint32_t mode, std::int32_t format) : bitmap_(bitmap) {
+        locked_ = bitmap.bitmapLockBits(area, mode, format, data_);
+    }
+    ~LockedPixels() {
+        if (locked_) bitmap_.bitmapUnlockBits(data_);
+    }
+    LockedPixels(const LockedPixels&) = delete;
+    LockedPixels& operator=(const LockedPixels&) = delete;
+    bool locked() const { return locked_ && data_.Scan0; }
+    std::uint8_t* row(std::int32_t y) const {
+        return static_cast<std::uint8_t*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
+    }
+
+private:
+    BitmapObject& bitmap_;
+    Gdiplus::BitmapData data_{};
+    bool locked_ = false;
+};
+
+bool isCopiedFormat(std::int32_t format) {
+    return format == kPixelFormat24bppRGB || format == kPixelFormat32bppRGB || format == kPixelFormat32bppARGB;
+}
+
+bool everyPixelOpaque(const LockedPixels& pixels, std::int32_t width, std::int32_t height) {
+    for (std::int32_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = pixels.row(y);
+        for (std::int32_t x = 0; x < width; ++x)
+            if (row[4 * x + 3] != 0xFF) return false;
+    }
+    return true;
+}
+
+// One row of pixels from the source's layout into the canvas's.
+void copyRow(const std::uint8_t* from, std::int32_t fromBytes, std::uint8_t* to, std::int32_t toBytes,
+             std::int32_t width) {
+    if (fromBytes == 3 && toBytes == 3) {
+        std::memcpy(to, from, static_cast<std::size_t>(width) * 3);
+        return;
+    }
+    for (std::int32_t x = 0; x < width; ++x, from += fromBytes, to += toBytes) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        if (toBytes == 4) to[3] = kDrawnPaddingByte;
+    }
+}
+
+}  // namespace
+
+std::int32_t canvasPixelFormatFor(const std::string& outputFormat) {
+    return outputFormat == kJpegFormatText ? kPixelFormat24bppRGB : kPixelFormat32bppRGB;
+}
+
+bool coversCellExactly(const DecodedPicture& picture, float x, float y, float width, float height) {
+    return std::floor(x) == x && std::floor(y) == y && x >= 0 && y >= 0 &&
+           width == static_cast<float>(picture.pixelWidth()) && height == static_cast<float>(picture.pixelHeight());
+}
+
+bool copyPictureInto(BitmapObject& canvas, std::int32_t canvasFormat, DecodedPicture& picture, std::int32_t x,
+                     std::int32_t y) {
+    BitmapObject* source = picture.bitmap();
+    const std::int32_t format = picture.pixelFormat();
+    const std::int32_t width = picture.pixelWidth();
+    const std::int32_t height = picture.pixelHeight();
+    if (!source || !isCopiedFormat(format) || width <= 0 || height <= 0) return false;
+    if (canvasFormat != kPixelFormat24bppRGB && canvasFormat != kPixelFormat32bppRGB) return false;
+    const LockedPixels from(*source, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, format);
+    if (!from.locked()) return false;
+    if (format == kPixelFormat32bppARGB && !everyPixelOpaque(from, width, height)) return false;
+    const LockedPixels to(canvas, RectI{x, y, width, height}, Gdiplus::ImageLockModeWrite, canvasFormat);
+    if (!to.locked()) return false;
+    const std::int32_t fromBytes = format == kPixelFormat24bppRGB ? 3 : 4;
+    const std::int32_t toBytes = canvasFormat == kPixelFormat24bppRGB ? 3 : 4;
+    for (std::int32_t row = 0; row < height; ++row) copyRow(from.row(row), fromBytes, to.row(row), toBytes, width);
+    return true;
+}
+
+}  // namespace pixmora

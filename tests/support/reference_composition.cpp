@@ -1,0 +1,82 @@
+#include "tests/support/reference_composition.h"
+
+#include <algorithm>
+
+#include "imaging/bitmap_object.h"
+#include "imaging/brush_object.h"
+#include "imaging/encoders.h"
+#include "imaging/graphics_object.h"
+#include "imaging/stretched_drawing.h"
+#include "export/colour_to_argb.h"
+#include "join/join_geometry.h"
+#include "split/split_geometry.h"
+
+namespace pixmora::testing {
+
+ByteArray referenceJoin(const JoinSettings& settings) {
+    std::array<ImageObject, 4> slots;
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        if (settings.slotPaths[k]) slots[k].loadImageFromFile(*settings.slotPaths[k]);
+    if (!slots[0].isValid()) return {};
+    const std::string format = settings.outputFormat ? *settings.outputFormat : slots[0].getImageRawFormat();
+    std::int32_t cellWidth = 0, cellHeight = 0;
+    for (ImageObject& slot : slots) {
+        if (!slot.isValid()) continue;
+        const SizeF size = slot.getImageDimension();
+        cellWidth = std::max(cellWidth, composing::wholePixels(size.width));
+        cellHeight = std::max(cellHeight, composing::wholePixels(size.height));
+    }
+    const JoinGeometry geometry = joinGeometry(settings.count, cellWidth, cellHeight, settings.thickness,
+                                               settings.stacked, settings.border);
+    BitmapObject canvas;
+    if (!canvas.createBitmapFromScan0(geometry.canvasWidth, geometry.canvasHeight, kPixelFormat32bppRGB)) return {};
+    {
+        GraphicsObject graphics;
+        BrushObject brush;
+        graphics.getImageGraphicsContext(canvas);
+        brush.createSolidFill(colourToArgb(settings.colour));
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            if (!slots[k].isValid()) continue;
+            const RectF& cell = geometry.cells[k];
+            drawImageSampledInside(graphics, slots[k], cell.x, cell.y, cell.width, cell.height);
+        }
+        for (const RectF& bar : geometry.bars) graphics.fillRectangle(brush, bar.x, bar.y, bar.width, bar.height);
+    }
+    return composing::encodeCanvas(canvas, format, geometry.canvasWidth, geometry.canvasHeight).bytes;
+}
+
+ByteArray referenceSplit(const SplitSettings& settings) {
+    ImageObject source;
+    if (!settings.sourcePath || !source.loadImageFromFile(*settings.sourcePath)) return {};
+    const std::string format = settings.outputFormat ? *settings.outputFormat : source.getImageRawFormat();
+    const SizeF size = source.getImageDimension();
+    const std::int32_t width = composing::wholePixels(size.width);
+    const std::int32_t height = composing::wholePixels(size.height);
+    BitmapObject canvas;
+    if (!canvas.createBitmapFromScan0(width, height, kPixelFormat32bppRGB)) return {};
+    {
+        GraphicsObject graphics;
+        BrushObject brush;
+        graphics.getImageGraphicsContext(canvas);
+        brush.createSolidFill(colourToArgb(settings.colour));
+        graphics.drawImageRectRect(source, 0, 0, static_cast<float>(width), static_cast<float>(height));
+        const SplitGeometry lines =
+            splitGeometry(width, height, settings.rows, settings.columns, settings.thickness, settings.border);
+        for (const RectF& line : lines.horizontal) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
+        for (const RectF& line : lines.vertical) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
+    }
+    return composing::encodeCanvas(canvas, format, width, height).bytes;
+}
+
+Picture noisePicture(int width, int height, std::uint32_t seed, std::uint32_t alphaStep) {
+    Picture picture{width, height, {}};
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (int i = 0; i < width * height; ++i) {
+        state = state * 1103515245u + 12345u;
+        const std::uint32_t alpha = alphaStep ? (static_cast<std::uint32_t>(i) * alphaStep) & 0xFF : 0xFF;
+        picture.pixels.push_back((alpha << 24) | ((state >> 8) & 0xFFFFFF));
+    }
+    return picture;
+}
+
+}  // namespace pixmora::testing

@@ -1,0 +1,23 @@
+#pragma once
+// The straightforward compositions the program's fast ones must match byte
+// for byte: every picture loaded from its file as it is now and drawn by GDI+
+// into a 32-bit RGB canvas (join cells with drawImageSampledInside, the split
+// source with a plain draw), bars and lines filled by GDI+, the canvas encoded
+// with the first picture's (or the asked) format. Nothing is kept or copied.
+#include "base/shared_types.h"
+#include "join/join_composition.h"
+#include "split/split_composition.h"
+#include "tests/support/test_pictures.h"
+
+namespace pixmora::testing {
+
+// The encoded file; empty when the composition gives none.
+ByteArray referenceJoin(const JoinSettings& settings);
+ByteArray referenceSplit(const SplitSettings& settings);
+
+// A picture of pseudo-random colours (seeded), so that any resampling or
+// shifted pixel shows. With `alphaStep` nonzero, alpha steps through
+// 0, alphaStep, 2 * alphaStep, ... instead of being opaque.
+Picture noisePicture(int width, int height, std::uint32_t seed, std::uint32_t alphaStep = 0);
+
+}  // namespace pixmora::testing
