@@ -15,8 +15,7 @@ namespace pixmora {
 
 class LibraryFunction {
 public:
-    constexpr LibraryFunction(const wchar_t* library, const char* name) noexcept
-        : library_(library), name_(name) {}
+    constexpr LibraryFunction(const wchar_t* library, const char* name) noexcept : library_(library), name_(name) {}
     LibraryFunction(const LibraryFunction&) = delete;
     LibraryFunction& operator=(const LibraryFunction&) = delete;
 
@@ -80,4 +79,4 @@ public:
 // Declares `name` in the current namespace as the bound form of the system
 // function ::name from `library`.
 #define PIXMORA_BIND(library, name) \
-    inline constinit ::pixmora::BoundFunction<decltype(&::name)> name{library, #name}
+    inline constinit ::pixmora::BoundFunction<decltype(&::name)> name { library, #name }

@@ -35,8 +35,6 @@ std::string wideToText(std::wstring_view wide) {
     return text;
 }
 
-std::string wideToText(const wchar_t* wide) {
-    return wide ? wideToText(std::wstring_view(wide)) : std::string();
-}
+std::string wideToText(const wchar_t* wide) { return wide ? wideToText(std::wstring_view(wide)) : std::string(); }
 
 }  // namespace pixmora

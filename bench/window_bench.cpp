@@ -83,8 +83,8 @@ int wmain(int argc, wchar_t** argv) {
         timeClick(ui::kJoinClear);
         host::writeText(ui::kThicknessBox, "4");
         for (int slot = 1; slot <= 4; ++slot) {
-            times[static_cast<std::size_t>(slot - 1)].push_back(
-                timeDrop(window, ui::kSlotPictures[static_cast<std::size_t>(slot - 1)], args[static_cast<std::size_t>(slot)]));
+            times[static_cast<std::size_t>(slot - 1)].push_back(timeDrop(
+                window, ui::kSlotPictures[static_cast<std::size_t>(slot - 1)], args[static_cast<std::size_t>(slot)]));
             allShown = allShown && host::pictureDrawnRectangle(ui::kJoinPreview).has_value();
         }
         host::writeText(ui::kThicknessBox, "6");

@@ -85,9 +85,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     Options& options = parsed.options;
-    if (arguments[0] == "join") options.command = Command::join;
-    else if (arguments[0] == "split") options.command = Command::split;
-    else return usageError("unknown command '" + arguments[0] + "'");
+    if (arguments[0] == "join")
+        options.command = Command::join;
+    else if (arguments[0] == "split")
+        options.command = Command::split;
+    else
+        return usageError("unknown command '" + arguments[0] + "'");
     const bool join = options.command == Command::join;
     bool onlyPicturesFollow = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -100,9 +103,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             onlyPicturesFollow = true;
             continue;
         }
-        auto value = [&]() -> const std::string* {
-            return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
-        };
+        auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
         if (argument == "--stacked" && join) {
             options.stacked = true;
         } else if (argument == "--no-border") {

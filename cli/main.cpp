@@ -34,17 +34,15 @@ int run(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) arguments.push_back(pixmora::wideToText(argv[i]));
     const ParsedCommandLine parsed = pixmora::cli::parseCommandLine(arguments);
     switch (parsed.kind) {
-        case ParsedCommandLine::Kind::help:
-            pixmora::cli::writeText(STD_OUTPUT_HANDLE, pixmora::cli::usageText());
-            return 0;
-        case ParsedCommandLine::Kind::version:
-            pixmora::cli::writeText(STD_OUTPUT_HANDLE, std::string(kProgramName) + " 1.0\n");
-            return 0;
-        case ParsedCommandLine::Kind::usageError:
-            errorLine(parsed.error);
-            pixmora::cli::writeText(STD_ERROR_HANDLE, pixmora::cli::usageText());
-            return pixmora::cli::kExitUsage;
-        case ParsedCommandLine::Kind::run: break;
+    case ParsedCommandLine::Kind::help: pixmora::cli::writeText(STD_OUTPUT_HANDLE, pixmora::cli::usageText()); return 0;
+    case ParsedCommandLine::Kind::version:
+        pixmora::cli::writeText(STD_OUTPUT_HANDLE, std::string(kProgramName) + " 1.0\n");
+        return 0;
+    case ParsedCommandLine::Kind::usageError:
+        errorLine(parsed.error);
+        pixmora::cli::writeText(STD_ERROR_HANDLE, pixmora::cli::usageText());
+        return pixmora::cli::kExitUsage;
+    case ParsedCommandLine::Kind::run: break;
     }
     if (!pixmora::startGdiplus()) {
         errorLine("无法启动 GDI+");

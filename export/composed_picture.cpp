@@ -12,24 +12,24 @@ namespace pixmora {
 
 std::string composeProblemText(ComposeProblem problem) {
     switch (problem) {
-        case ComposeProblem::none: return {};
-        case ComposeProblem::noFirstSlotPicture: return "第1个图框中没有可以读取的图片";
-        case ComposeProblem::noSplitSource: return "没有可以读取的源图片";
-        case ComposeProblem::noEncoder: return "源图片的格式无法保存，请换用JPG、PNG或BMP等格式的图片";
-        case ComposeProblem::emptyCanvas: return "没有可以生成的图片内容";
-        case ComposeProblem::canvasFailed: return "图片太大，内存不足，无法生成";
-        case ComposeProblem::encodingFailed: return "图片编码失败";
-        case ComposeProblem::pictureUnreadable: return "图片无法读取或无法解码";
+    case ComposeProblem::none: return {};
+    case ComposeProblem::noFirstSlotPicture: return "第1个图框中没有可以读取的图片";
+    case ComposeProblem::noSplitSource: return "没有可以读取的源图片";
+    case ComposeProblem::noEncoder: return "源图片的格式无法保存，请换用JPG、PNG或BMP等格式的图片";
+    case ComposeProblem::emptyCanvas: return "没有可以生成的图片内容";
+    case ComposeProblem::canvasFailed: return "图片太大，内存不足，无法生成";
+    case ComposeProblem::encodingFailed: return "图片编码失败";
+    case ComposeProblem::pictureUnreadable: return "图片无法读取或无法解码";
     }
     return {};
 }
 
 const char* composePhaseName(ComposePhase phase) {
     switch (phase) {
-        case ComposePhase::decode: return "decode";
-        case ComposePhase::draw: return "draw";
-        case ComposePhase::encode: return "encode";
-        case ComposePhase::write: return "write";
+    case ComposePhase::decode: return "decode";
+    case ComposePhase::draw: return "draw";
+    case ComposePhase::encode: return "encode";
+    case ComposePhase::write: return "write";
     }
     return "";
 }
@@ -76,7 +76,7 @@ ComposedPicture failed(ComposeProblem problem, std::string format) {
 ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height, std::int32_t pixelFormat) {
     if (width <= 0 || height <= 0) return ComposeProblem::emptyCanvas;
     return canvas.createBitmapFromScan0(width, height, pixelFormat) ? ComposeProblem::none
-                                                                     : ComposeProblem::canvasFailed;
+                                                                    : ComposeProblem::canvasFailed;
 }
 
 bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t height) {
@@ -86,8 +86,7 @@ bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t
     return wholePixels(size.width) == width && wholePixels(size.height) == height;
 }
 
-ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, std::int32_t width,
-                             std::int32_t height) {
+ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, std::int32_t width, std::int32_t height) {
     ComposedPicture picture;
     picture.format = format;
     picture.width = width;

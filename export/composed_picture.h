@@ -45,9 +45,9 @@ using PictureLoader = std::function<DecodedPictures(const std::vector<std::optio
 const char* composePhaseName(ComposePhase phase);
 
 struct ComposedPicture {
-    ByteArray bytes;                   // the encoded picture; empty unless problem is none
-    std::string format;                // format identifier of the bytes (the source's)
-    std::int32_t width = 0;            // canvas size in pixels
+    ByteArray bytes;         // the encoded picture; empty unless problem is none
+    std::string format;      // format identifier of the bytes (the source's)
+    std::int32_t width = 0;  // canvas size in pixels
     std::int32_t height = 0;
     ComposeProblem problem = ComposeProblem::none;
     // With pictureUnreadable: which picture, counted from 0 (the slot, or 0
@@ -102,8 +102,7 @@ bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t
 // picture; when they do not come back whole, the canvas is encoded again in 8
 // bits per pixel with a palette. A file that still does not come back whole is
 // no picture at all.
-ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, std::int32_t width,
-                             std::int32_t height);
+ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, std::int32_t width, std::int32_t height);
 
 // Encodes a composed picture's canvas into its bytes (encodeCanvas), keeping
 // the canvas; nothing for a picture that did not come about or is encoded.

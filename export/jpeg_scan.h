@@ -65,8 +65,8 @@ struct ScanComponent {
 // A JPEG file with its one scan, and what reading the scan through found.
 struct JpegScan {
     ByteArray bytes;
-    std::size_t heightField = 0;  // where the SOF's height is
-    std::size_t scanStart = 0;    // the first byte of entropy-coded data
+    std::size_t heightField = 0;     // where the SOF's height is
+    std::size_t scanStart = 0;       // the first byte of entropy-coded data
     std::vector<std::uint8_t> data;  // the entropy-coded data without stuffed zero bytes
     std::vector<ScanComponent> components;
     std::array<HuffmanTable, 4> dc, ac;
@@ -123,8 +123,7 @@ inline bool readHeaders(JpegScan& scan) {
                 t += 17 + table.symbols.size();
             }
         } else if (marker == 0xDA) {
-            if (!frame || length != 6u + 2u * scan.components.size() || b[body] != scan.components.size())
-                return false;
+            if (!frame || length != 6u + 2u * scan.components.size() || b[body] != scan.components.size()) return false;
             for (std::size_t c = 0; c < scan.components.size(); ++c) {
                 scan.components[c].dcTable = b[body + 2 + 2 * c] >> 4;
                 scan.components[c].acTable = b[body + 2 + 2 * c] & 15;
@@ -193,7 +192,8 @@ public:
             const auto code = static_cast<std::int32_t>(bits >> (16 - length));
             if (code <= table.maxCode[length]) {
                 position += static_cast<std::uint64_t>(length);
-                return table.symbols[static_cast<std::size_t>(table.firstSymbol[length] + code - table.minCode[length])];
+                return table
+                    .symbols[static_cast<std::size_t>(table.firstSymbol[length] + code - table.minCode[length])];
             }
         }
         return -1;

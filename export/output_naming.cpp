@@ -28,7 +28,8 @@ std::uint64_t fallbackSeed() {
     QueryPerformanceCounter(&counter);
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
-    return static_cast<std::uint64_t>(counter.QuadPart) ^ (std::uint64_t{now.dwHighDateTime} << 32 | now.dwLowDateTime) ^
+    return static_cast<std::uint64_t>(counter.QuadPart) ^
+           (std::uint64_t{now.dwHighDateTime} << 32 | now.dwLowDateTime) ^
            (std::uint64_t{GetCurrentProcessId()} << 40) ^ GetTickCount64();
 }
 

@@ -42,7 +42,8 @@ std::optional<ByteArray> joinStripes(std::vector<jpeg::JpegScan>& stripes, std::
             for (std::size_t c = 0; c < stripe.components.size(); ++c) {
                 const auto& firstDc = stripe.firstDc[c];
                 writer.copy(reader, at, firstDc.start);
-                if (!jpeg::putDc(writer, stripe.dc[stripe.components[c].dcTable], firstDc.value - stripes[s - 1].lastDc[c]))
+                if (!jpeg::putDc(writer, stripe.dc[stripe.components[c].dcTable],
+                                 firstDc.value - stripes[s - 1].lastDc[c]))
                     return std::nullopt;
                 at = firstDc.end;
             }
@@ -61,8 +62,8 @@ namespace {
 class LockedCanvas {
 public:
     LockedCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height) : canvas_(canvas) {
-        locked_ = canvas.bitmapLockBits(RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, kPixelFormat24bppRGB,
-                                        data_);
+        locked_ =
+            canvas.bitmapLockBits(RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, kPixelFormat24bppRGB, data_);
     }
     ~LockedCanvas() {
         if (locked_) canvas_.bitmapUnlockBits(data_);
@@ -70,7 +71,9 @@ public:
     LockedCanvas(const LockedCanvas&) = delete;
     LockedCanvas& operator=(const LockedCanvas&) = delete;
     bool locked() const { return locked_ && data_.Scan0; }
-    BYTE* row(std::int32_t y) const { return static_cast<BYTE*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride; }
+    BYTE* row(std::int32_t y) const {
+        return static_cast<BYTE*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
+    }
     std::int32_t stride() const { return data_.Stride; }
 
 private:
@@ -83,8 +86,8 @@ private:
 
 std::optional<ByteArray> encodeJpegInStripes(BitmapObject& canvas, std::int32_t width, std::int32_t height,
                                              std::size_t stripes) {
-    const std::int32_t rowsEach = height / static_cast<std::int32_t>(std::max<std::size_t>(stripes, 1)) /
-                                  kStripeRowStep * kStripeRowStep;
+    const std::int32_t rowsEach =
+        height / static_cast<std::int32_t>(std::max<std::size_t>(stripes, 1)) / kStripeRowStep * kStripeRowStep;
     if (stripes < 2 || rowsEach < kStripeRowStep || width <= 0 || width > 65535 || height > 65535) return std::nullopt;
     if (canvas.getImagePixelFormat() != kPixelFormat24bppRGB) return std::nullopt;
     const float horizontalDpi = canvas.getImageHorizontalResolution();

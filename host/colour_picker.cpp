@@ -63,16 +63,10 @@ LRESULT CALLBACK pickerProcedure(HWND picker, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrW(picker, GWLP_USERDATA, static_cast<LONG_PTR>(wParam & 0xFFFFFF));
         InvalidateRect(picker, nullptr, FALSE);
         return 0;
-    case kGetColour:
-        return static_cast<LRESULT>(GetWindowLongPtrW(picker, GWLP_USERDATA) & 0xFFFFFF);
-    case WM_PAINT:
-        paint(picker);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_LBUTTONDOWN:
-        SetFocus(picker);
-        return 0;
+    case kGetColour: return static_cast<LRESULT>(GetWindowLongPtrW(picker, GWLP_USERDATA) & 0xFFFFFF);
+    case WM_PAINT: paint(picker); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_LBUTTONDOWN: SetFocus(picker); return 0;
     case WM_LBUTTONUP: {
         RECT client;
         GetClientRect(picker, &client);
@@ -80,15 +74,12 @@ LRESULT CALLBACK pickerProcedure(HWND picker, UINT message, WPARAM wParam, LPARA
         if (PtInRect(&client, point)) pickColour(picker);
         return 0;
     }
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS;
+    case WM_GETDLGCODE: return DLGC_WANTCHARS;
     case WM_CHAR:
         if (wParam == L' ') pickColour(picker);
         return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(picker, nullptr, FALSE);
-        return 0;
+    case WM_KILLFOCUS: InvalidateRect(picker, nullptr, FALSE); return 0;
     }
     return DefWindowProcW(picker, message, wParam, lParam);
 }

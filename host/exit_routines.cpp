@@ -15,8 +15,7 @@ std::vector<ExitRoutine>& exitRoutines() {
 
 void registerExitRoutine(ExitRoutine routine) {
     auto& routines = exitRoutines();
-    if (routine && std::find(routines.begin(), routines.end(), routine) == routines.end())
-        routines.push_back(routine);
+    if (routine && std::find(routines.begin(), routines.end(), routine) == routines.end()) routines.push_back(routine);
 }
 
 void runExitRoutines() {

@@ -36,9 +36,7 @@ LRESULT CALLBACK integerBoxProcedure(HWND edit, UINT message, WPARAM wParam, LPA
             return 0;
         }
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, integerBoxProcedure, kSubclassId);
-        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(edit, integerBoxProcedure, kSubclassId); break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
 }

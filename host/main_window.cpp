@@ -63,8 +63,8 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     const RECT place{control.left, control.top, control.left + control.width, control.top + control.height};
     const std::wstring text = toWideText(control.text);
     const HFONT font = control.boldFont ? boldCaptionFont() : defaultControlFont();
-    const DWORD common = WS_CHILD | (control.page == kAllPages || control.page == 0 ? WS_VISIBLE : 0) |
-                         (groupStart ? WS_GROUP : 0);
+    const DWORD common =
+        WS_CHILD | (control.page == kAllPages || control.page == 0 ? WS_VISIBLE : 0) | (groupStart ? WS_GROUP : 0);
     auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
     HINSTANCE instance = GetModuleHandleW(nullptr);
     auto standard = [&](DWORD exStyle, const wchar_t* className, DWORD style) {
@@ -89,24 +89,14 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
         handle = standard(0, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_CLIPSIBLINGS);
         break;
     case ControlKind::EditBox:
-    case ControlKind::SpinnerEditBox:
-        handle = standard(WS_EX_CLIENTEDGE, WC_EDITW, editStyle(control));
-        break;
-    case ControlKind::ColourPicker:
-        handle = createColourPicker(window, id, place, control.colour);
-        break;
+    case ControlKind::SpinnerEditBox: handle = standard(WS_EX_CLIENTEDGE, WC_EDITW, editStyle(control)); break;
+    case ControlKind::ColourPicker: handle = createColourPicker(window, id, place, control.colour); break;
     case ControlKind::ToggleCheckBox:
         handle = createToggleButton(window, id, place, text, control.ticked, control.textColour, font);
         break;
-    case ControlKind::PictureBox:
-        handle = createPictureBox(window, id, place);
-        break;
-    case ControlKind::Button:
-        handle = standard(0, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP);
-        break;
-    case ControlKind::RadioButton:
-        handle = standard(0, WC_BUTTONW, BS_AUTORADIOBUTTON | WS_TABSTOP);
-        break;
+    case ControlKind::PictureBox: handle = createPictureBox(window, id, place); break;
+    case ControlKind::Button: handle = standard(0, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP); break;
+    case ControlKind::RadioButton: handle = standard(0, WC_BUTTONW, BS_AUTORADIOBUTTON | WS_TABSTOP); break;
     }
     if (!handle) return nullptr;
     if (control.page != kAllPages && control.page != 0) ShowWindow(handle, SW_HIDE);
@@ -163,8 +153,7 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     case WM_COMMAND:
         if (lParam) onCommand(wParam, lParam);
         return 0;
-    case WM_NOTIFY:
-        return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_NOTIFY: return onNotify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (isToggleButton(item.hwndItem)) {
@@ -189,9 +178,7 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             return TRUE;
         }
         break;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:
         if (mainWindowHandle() == window) clearControlRegistry();
         break;

@@ -86,7 +86,8 @@ std::int64_t textToWholeNumber(std::string_view text) {
         }
         magnitude = magnitude * 10 + digit;
     }
-    if (negative) return magnitude == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+    if (negative)
+        return magnitude == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
     return static_cast<std::int64_t>(magnitude);
 }
 

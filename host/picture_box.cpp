@@ -44,11 +44,8 @@ void paint(HWND box) {
 
 LRESULT CALLBACK pictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        paint(box);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: paint(box); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_NCDESTROY:
         delete stateOf(box);
         SetWindowLongPtrW(box, GWLP_USERDATA, 0);
@@ -101,6 +98,8 @@ std::optional<RectI> pictureBoxDrawnRectangle(HWND box) {
     return fitPictureInBox(client.right, client.bottom, state->width, state->height);
 }
 
-std::optional<RectI> pictureDrawnRectangle(std::string_view name) { return pictureBoxDrawnRectangle(controlHandle(name)); }
+std::optional<RectI> pictureDrawnRectangle(std::string_view name) {
+    return pictureBoxDrawnRectangle(controlHandle(name));
+}
 
 }  // namespace pixmora::host

@@ -10,8 +10,8 @@ RectI fitPictureInBox(int boxWidth, int boxHeight, int pictureWidth, int picture
     int width = pictureWidth;
     int height = pictureHeight;
     if (pictureWidth > boxWidth || pictureHeight > boxHeight) {
-        const double factor = std::min(static_cast<double>(boxWidth) / pictureWidth,
-                                       static_cast<double>(boxHeight) / pictureHeight);
+        const double factor =
+            std::min(static_cast<double>(boxWidth) / pictureWidth, static_cast<double>(boxHeight) / pictureHeight);
         width = std::clamp(static_cast<int>(std::lround(pictureWidth * factor)), 1, boxWidth);
         height = std::clamp(static_cast<int>(std::lround(pictureHeight * factor)), 1, boxHeight);
     }

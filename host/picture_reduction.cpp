@@ -13,8 +13,7 @@ namespace {
 // Unlocks the bitmap's pixels when it goes.
 class LockedPixels {
 public:
-    LockedPixels(BitmapObject& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mode,
-                 std::int32_t format)
+    LockedPixels(BitmapObject& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mode, std::int32_t format)
         : bitmap_(bitmap) {
         locked_ = bitmap.bitmapLockBits(RectI{0, 0, width, height}, mode, format, data_);
     }

@@ -7,8 +7,9 @@ HWND createSpinner(HWND parent, HWND buddy, const RECT& place, int minimum, int 
     const int width = place.right - place.left;
     const int spinnerWidth = width > kSpinnerWidth ? kSpinnerWidth : width / 2;
     SetWindowPos(buddy, nullptr, place.left, place.top, width - spinnerWidth, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    HWND spinner = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, place.right - spinnerWidth,
-                                   place.top, spinnerWidth, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND spinner =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, place.right - spinnerWidth,
+                        place.top, spinnerWidth, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!spinner) return nullptr;
     // The buddy only lends the arrow keys; without UDS_SETBUDDYINT the
     // spinner never writes its text.

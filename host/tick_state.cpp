@@ -17,8 +17,8 @@ void writeTickState(std::string_view name, bool ticked) {
     if (ticked && control->description.kind == ControlKind::RadioButton) {
         // Clear the other radio buttons of the group, as a click does.
         HWND parent = GetParent(control->handle);
-        for (HWND other = GetNextDlgGroupItem(parent, control->handle, FALSE);
-             other && other != control->handle; other = GetNextDlgGroupItem(parent, other, FALSE))
+        for (HWND other = GetNextDlgGroupItem(parent, control->handle, FALSE); other && other != control->handle;
+             other = GetNextDlgGroupItem(parent, other, FALSE))
             SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
     }
     SendMessageW(control->handle, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -13,8 +13,7 @@ constexpr UINT_PTR kSubclassId = 0x70676C;
 
 LRESULT CALLBACK toggleProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     switch (message) {
-    case BM_GETCHECK:
-        return GetPropW(window, kTickedProperty) ? BST_CHECKED : BST_UNCHECKED;
+    case BM_GETCHECK: return GetPropW(window, kTickedProperty) ? BST_CHECKED : BST_UNCHECKED;
     case BM_SETCHECK:
         if (wParam == BST_CHECKED)
             SetPropW(window, kTickedProperty, reinterpret_cast<HANDLE>(1));
@@ -35,10 +34,10 @@ LRESULT CALLBACK toggleProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 HWND createToggleButton(HWND parent, int id, const RECT& place, const std::wstring& caption, bool ticked,
                         COLORREF captionColour, HFONT font) {
-    HWND toggle = CreateWindowExW(0, WC_BUTTONW, caption.c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_OWNERDRAW, place.left, place.top,
-                                  place.right - place.left, place.bottom - place.top, parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    HWND toggle =
+        CreateWindowExW(0, WC_BUTTONW, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_OWNERDRAW,
+                        place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!toggle) return nullptr;
     SetPropW(toggle, kColourProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(captionColour) + 1));
     SetWindowSubclass(toggle, toggleProcedure, kSubclassId, 0);
@@ -80,7 +79,8 @@ std::vector<std::wstring> breakCaptionLines(HDC deviceContext, const std::wstrin
 void drawToggleButton(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     RECT frame = item.rcItem;
-    const bool pressed = (item.itemState & ODS_SELECTED) || SendMessageW(item.hwndItem, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const bool pressed =
+        (item.itemState & ODS_SELECTED) || SendMessageW(item.hwndItem, BM_GETCHECK, 0, 0) == BST_CHECKED;
     const bool disabled = item.itemState & ODS_DISABLED;
     FillRect(dc, &frame, GetSysColorBrush(COLOR_BTNFACE));
     DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));

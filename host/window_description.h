@@ -12,9 +12,9 @@ enum class ControlKind {
     TabControl,        // pages; the other controls name the page they sit on
     TransparentLabel,  // static text drawn over whatever lies beneath it
     EditBox,
-    SpinnerEditBox,    // an edit box with an up-down control at its right end
-    ColourPicker,      // shows a colour, opens the colour dialog on click
-    ToggleCheckBox,    // a check box drawn as a push button with its own caption colour
+    SpinnerEditBox,  // an edit box with an up-down control at its right end
+    ColourPicker,    // shows a colour, opens the colour dialog on click
+    ToggleCheckBox,  // a check box drawn as a push button with its own caption colour
     PictureBox,
     Button,
     RadioButton,
@@ -36,15 +36,15 @@ struct ControlDescription {
     bool multiLine = false;
     bool readOnly = false;
     bool disabled = false;
-    bool integerOnly = false;        // typed and pasted characters: digits and '-' only
-    int maxLength = 0;               // 0: the edit control's own limit
+    bool integerOnly = false;           // typed and pasted characters: digits and '-' only
+    int maxLength = 0;                  // 0: the edit control's own limit
     bool rewriteAsWholeNumber = false;  // rewritten as a whole number when it loses focus
     // Spinner of a SpinnerEditBox.
     int spinnerMinimum = 0;
     int spinnerMaximum = 100;
     // Buttons, radio buttons, toggles.
     bool ticked = false;
-    bool boldFont = false;           // the bold 16-pixel GB2312 font instead of the default
+    bool boldFont = false;  // the bold 16-pixel GB2312 font instead of the default
     COLORREF textColour = RGB(0, 0, 0);
     // Colour pickers.
     COLORREF colour = RGB(255, 255, 255);
@@ -54,7 +54,7 @@ struct ControlDescription {
 
 struct WindowDescription {
     std::string title;
-    int width = 0;   // outer size
+    int width = 0;  // outer size
     int height = 0;
     std::vector<ControlDescription> controls;
 };

@@ -24,7 +24,8 @@ bool BitmapObject::disposeImage() {
 
 template <typename Fn, typename... Args>
 bool BitmapObject::createBitmapWith(const Fn& creator, const Args&... args) {
-    return forwardCreating(*this, bitmapHandle, [this] { disposeImage(); }, creator, args...);
+    return forwardCreating(
+        *this, bitmapHandle, [this] { disposeImage(); }, creator, args...);
 }
 
 bool BitmapObject::loadImageFromFile(std::string_view path, bool useIcm) {
@@ -33,14 +34,15 @@ bool BitmapObject::loadImageFromFile(std::string_view path, bool useIcm) {
 }
 
 bool BitmapObject::loadImageFromFileW(const wchar_t* path, bool useIcm) {
-    return forwardCreatingIcm(*this, bitmapHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipCreateBitmapFromFile,
-                              gdiplus::GdipCreateBitmapFromFileICM, [&] { return path; });
+    return forwardCreatingIcm(
+        *this, bitmapHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipCreateBitmapFromFile,
+        gdiplus::GdipCreateBitmapFromFileICM, [&] { return path; });
 }
 
 bool BitmapObject::loadImageFromStream(const ByteArray& bytes, bool useIcm) {
-    return forwardCreatingIcm(*this, bitmapHandle, [this] { disposeImage(); }, useIcm,
-                              gdiplus::GdipCreateBitmapFromStream, gdiplus::GdipCreateBitmapFromStreamICM,
-                              [&] { return bitmapSourceStream.createFromBytes(bytes); });
+    return forwardCreatingIcm(
+        *this, bitmapHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipCreateBitmapFromStream,
+        gdiplus::GdipCreateBitmapFromStreamICM, [&] { return bitmapSourceStream.createFromBytes(bytes); });
 }
 
 bool BitmapObject::createBitmapFromScan0(std::int32_t width, std::int32_t height, std::int32_t stride,
@@ -52,15 +54,25 @@ bool BitmapObject::createBitmapFromScan0(std::int32_t width, std::int32_t height
     return createBitmapFromScan0(width, height, 0, pixelFormat, nullptr);
 }
 
-bool BitmapObject::createBitmapFromGraphics(std::int32_t width, std::int32_t height, GraphicsObject& graphics) { return createBitmapWith(gdiplus::GdipCreateBitmapFromGraphics, width, height, graphics.nativeGraphics()); }
+bool BitmapObject::createBitmapFromGraphics(std::int32_t width, std::int32_t height, GraphicsObject& graphics) {
+    return createBitmapWith(gdiplus::GdipCreateBitmapFromGraphics, width, height, graphics.nativeGraphics());
+}
 
-bool BitmapObject::createBitmapFromGdiDib(const BITMAPINFO* info, void* bits) { return createBitmapWith(gdiplus::GdipCreateBitmapFromGdiDib, info, bits); }
+bool BitmapObject::createBitmapFromGdiDib(const BITMAPINFO* info, void* bits) {
+    return createBitmapWith(gdiplus::GdipCreateBitmapFromGdiDib, info, bits);
+}
 
-bool BitmapObject::createBitmapFromHBITMAP(HBITMAP bitmap, HPALETTE palette) { return createBitmapWith(gdiplus::GdipCreateBitmapFromHBITMAP, bitmap, palette); }
+bool BitmapObject::createBitmapFromHBITMAP(HBITMAP bitmap, HPALETTE palette) {
+    return createBitmapWith(gdiplus::GdipCreateBitmapFromHBITMAP, bitmap, palette);
+}
 
-bool BitmapObject::createBitmapFromHICON(HICON icon) { return createBitmapWith(gdiplus::GdipCreateBitmapFromHICON, icon); }
+bool BitmapObject::createBitmapFromHICON(HICON icon) {
+    return createBitmapWith(gdiplus::GdipCreateBitmapFromHICON, icon);
+}
 
-bool BitmapObject::createBitmapFromResource(HINSTANCE instance, const wchar_t* name) { return createBitmapWith(gdiplus::GdipCreateBitmapFromResource, instance, name); }
+bool BitmapObject::createBitmapFromResource(HINSTANCE instance, const wchar_t* name) {
+    return createBitmapWith(gdiplus::GdipCreateBitmapFromResource, instance, name);
+}
 
 HBITMAP BitmapObject::createHBITMAPFromBitmap(std::uint32_t background) {
     HBITMAP bitmap = nullptr;
@@ -68,29 +80,48 @@ HBITMAP BitmapObject::createHBITMAPFromBitmap(std::uint32_t background) {
     return bitmap;
 }
 
-HICON BitmapObject::createHICONFromBitmap() { return forwardQuery<HICON>(gdiplus::GdipCreateHICONFromBitmap, bitmapHandle); }
+HICON BitmapObject::createHICONFromBitmap() {
+    return forwardQuery<HICON>(gdiplus::GdipCreateHICONFromBitmap, bitmapHandle);
+}
 
 bool BitmapObject::cloneBitmapArea(const RectF& area, std::int32_t pixelFormat, ImageObject& target) {
-    return runHandingOverOperation<Gdiplus::GpBitmap>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpBitmap** copy) {
-        return forwardGdiplus(gdiplus::GdipCloneBitmapArea, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, copy);
-    });
+    return runHandingOverOperation<Gdiplus::GpBitmap>(
+        *this, target, [this] { disposeImage(); },
+        [&](Gdiplus::GpBitmap** copy) {
+            return forwardGdiplus(gdiplus::GdipCloneBitmapArea, area.x, area.y, area.width, area.height, pixelFormat,
+                                  bitmapHandle, copy);
+        });
 }
 
 bool BitmapObject::cloneBitmapAreaI(const RectI& area, std::int32_t pixelFormat, ImageObject& target) {
-    return runHandingOverOperation<Gdiplus::GpBitmap>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpBitmap** copy) {
-        return forwardGdiplus(gdiplus::GdipCloneBitmapAreaI, area.x, area.y, area.width, area.height, pixelFormat, bitmapHandle, copy);
-    });
+    return runHandingOverOperation<Gdiplus::GpBitmap>(
+        *this, target, [this] { disposeImage(); },
+        [&](Gdiplus::GpBitmap** copy) {
+            return forwardGdiplus(gdiplus::GdipCloneBitmapAreaI, area.x, area.y, area.width, area.height, pixelFormat,
+                                  bitmapHandle, copy);
+        });
 }
 
-bool BitmapObject::bitmapLockBits(const RectI& area, std::uint32_t flags, std::int32_t pixelFormat, Gdiplus::BitmapData& data) { return forwardGdiplus(gdiplus::GdipBitmapLockBits, bitmapHandle, area, flags, pixelFormat, &data); }
+bool BitmapObject::bitmapLockBits(const RectI& area, std::uint32_t flags, std::int32_t pixelFormat,
+                                  Gdiplus::BitmapData& data) {
+    return forwardGdiplus(gdiplus::GdipBitmapLockBits, bitmapHandle, area, flags, pixelFormat, &data);
+}
 
-bool BitmapObject::bitmapUnlockBits(Gdiplus::BitmapData& data) { return forwardGdiplus(gdiplus::GdipBitmapUnlockBits, bitmapHandle, &data); }
+bool BitmapObject::bitmapUnlockBits(Gdiplus::BitmapData& data) {
+    return forwardGdiplus(gdiplus::GdipBitmapUnlockBits, bitmapHandle, &data);
+}
 
-std::uint32_t BitmapObject::bitmapGetPixel(std::int32_t x, std::int32_t y) { return forwardQuery<Gdiplus::ARGB>(gdiplus::GdipBitmapGetPixel, bitmapHandle, x, y); }
+std::uint32_t BitmapObject::bitmapGetPixel(std::int32_t x, std::int32_t y) {
+    return forwardQuery<Gdiplus::ARGB>(gdiplus::GdipBitmapGetPixel, bitmapHandle, x, y);
+}
 
-bool BitmapObject::bitmapSetPixel(std::int32_t x, std::int32_t y, std::uint32_t argb) { return forwardGdiplus(gdiplus::GdipBitmapSetPixel, bitmapHandle, x, y, argb); }
+bool BitmapObject::bitmapSetPixel(std::int32_t x, std::int32_t y, std::uint32_t argb) {
+    return forwardGdiplus(gdiplus::GdipBitmapSetPixel, bitmapHandle, x, y, argb);
+}
 
-bool BitmapObject::bitmapSetResolution(float horizontalDpi, float verticalDpi) { return forwardGdiplus(gdiplus::GdipBitmapSetResolution, bitmapHandle, horizontalDpi, verticalDpi); }
+bool BitmapObject::bitmapSetResolution(float horizontalDpi, float verticalDpi) {
+    return forwardGdiplus(gdiplus::GdipBitmapSetResolution, bitmapHandle, horizontalDpi, verticalDpi);
+}
 
 bool BitmapObject::bitmapApplyEffect(EffectObject& effect, const std::optional<RectI>& area) {
     RECT rectangle{};
@@ -105,8 +136,9 @@ bool BitmapObject::bitmapApplyEffect(EffectObject& effect, const std::optional<R
     if (void* previous = effect.getAuxData()) free(previous);
     void* auxData = nullptr;
     INT auxDataSize = 0;
-    const bool ok = forwardGdiplus(gdiplus::GdipBitmapApplyEffect, bitmapHandle, effect.nativeEffect(),
-                                   area ? &rectangle : nullptr, effect.getUseAuxData() ? TRUE : FALSE, &auxData, &auxDataSize);
+    const bool ok =
+        forwardGdiplus(gdiplus::GdipBitmapApplyEffect, bitmapHandle, effect.nativeEffect(), area ? &rectangle : nullptr,
+                       effect.getUseAuxData() ? TRUE : FALSE, &auxData, &auxDataSize);
     effect.setAuxData(auxData);
     effect.setAuxDataSize(auxDataSize);
     return ok;

@@ -52,14 +52,16 @@ bool BitmapObject::rotateByAngle(float angle, ImageObject& target, std::optional
     else
         rotatedSize(w, h, static_cast<std::int32_t>(angle), canvas.width, canvas.height);
     // A box no bitmap can have.
-    if (!truncatesToInt32(canvas.width) || !truncatesToInt32(canvas.height)) return storeStatus(kStatusInvalidParameter);
+    if (!truncatesToInt32(canvas.width) || !truncatesToInt32(canvas.height))
+        return storeStatus(kStatusInvalidParameter);
 
     // The status of the step that decided the result: the objects below
     // store the statuses of their own release as they go, which the
     // operation does not report.
     DecidingStatus outcome;
     BitmapObject rotated;
-    if (!rotated.createBitmapFromScan0(static_cast<std::int32_t>(canvas.width), static_cast<std::int32_t>(canvas.height)))
+    if (!rotated.createBitmapFromScan0(static_cast<std::int32_t>(canvas.width),
+                                       static_cast<std::int32_t>(canvas.height)))
         return outcome.decide(false);
     Gdiplus::REAL dpiX = 0;
     Gdiplus::REAL dpiY = 0;

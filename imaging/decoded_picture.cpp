@@ -90,8 +90,9 @@ std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path) {
     picture->pixelWidth_ = static_cast<std::int32_t>(image.getImageWidth());
     picture->pixelHeight_ = static_cast<std::int32_t>(image.getImageHeight());
     picture->pixelFormat_ = image.getImagePixelFormat();
-    const std::size_t stride = (static_cast<std::size_t>(std::max(picture->pixelWidth_, 0)) *
-                                    bitsPerPixel(picture->pixelFormat_) + 31) / 32 * 4;
+    const std::size_t stride =
+        (static_cast<std::size_t>(std::max(picture->pixelWidth_, 0)) * bitsPerPixel(picture->pixelFormat_) + 31) / 32 *
+        4;
     picture->memorySize_ = bytes.size() + stride * static_cast<std::size_t>(std::max(picture->pixelHeight_, 0));
     return picture;
 }
@@ -121,7 +122,8 @@ DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& pa
         if (path && !path->empty()) distinct.emplace(*path, nullptr);
     std::vector<std::pair<const std::string, std::shared_ptr<DecodedPicture>>*> jobs;
     for (auto& entry : distinct) jobs.push_back(&entry);
-    runInParallel(jobs.size(), pictureThreads(), [&](std::size_t job) { jobs[job]->second = DecodedPicture::decode(jobs[job]->first); });
+    runInParallel(jobs.size(), pictureThreads(),
+                  [&](std::size_t job) { jobs[job]->second = DecodedPicture::decode(jobs[job]->first); });
     DecodedPictures pictures;
     for (const auto& path : paths) pictures.push_back(path && !path->empty() ? distinct[*path] : nullptr);
     return pictures;

@@ -19,12 +19,15 @@ ByteArray copyBytes(const BYTE* from, std::size_t count) {
 
 std::size_t bytesPerEncoderValue(std::int32_t type) {
     switch (type) {
-        case 1: case 2: case 7: return 1;  // byte, ASCII, undefined
-        case 3: return 2;                  // short
-        case 4: return 4;                  // long
-        case 5: case 6: return 8;          // rational, long range
-        case 8: return 16;                 // rational range
-        default: return 0;
+    case 1:
+    case 2:
+    case 7: return 1;  // byte, ASCII, undefined
+    case 3: return 2;  // short
+    case 4: return 4;  // long
+    case 5:
+    case 6: return 8;   // rational, long range
+    case 8: return 16;  // rational range
+    default: return 0;
     }
 }
 

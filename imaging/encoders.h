@@ -31,10 +31,10 @@ struct EncoderInfo {
 
 // One encoder parameter as callers write it.
 struct EncoderParameterItem {
-    std::string guid;               // the parameter's GUID, registry form
+    std::string guid;  // the parameter's GUID, registry form
     std::int32_t numberOfValues = 0;
-    std::int32_t type = 0;          // GDI+ value type, 1 to 8
-    ByteArray value;                // the values, numberOfValues of them
+    std::int32_t type = 0;  // GDI+ value type, 1 to 8
+    ByteArray value;        // the values, numberOfValues of them
 };
 
 struct EncoderParameterSet {

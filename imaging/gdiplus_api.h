@@ -12,14 +12,13 @@
 // lookup is a Win32 call that failed.
 inline constexpr Gdiplus::GpStatus kFunctionMissingStatus = Gdiplus::Win32Error;
 
-#define PIXMORA_GDIPLUS(name)                                                            \
-    inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::DllExports::name)> name{ \
-        L"gdiplus.dll", #name}
+#define PIXMORA_GDIPLUS(name) \
+    inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::DllExports::name)> name { L"gdiplus.dll", #name }
 
 namespace pixmora::gdiplus {
 
-inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::GdiplusStartup)> GdiplusStartup{
-    L"gdiplus.dll", "GdiplusStartup"};
+inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::GdiplusStartup)> GdiplusStartup{L"gdiplus.dll",
+                                                                                               "GdiplusStartup"};
 
 PIXMORA_GDIPLUS(GdipAlloc);
 PIXMORA_GDIPLUS(GdipFree);

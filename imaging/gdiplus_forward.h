@@ -50,7 +50,9 @@ inline PointF fromNative(const Gdiplus::PointF& p) { return {p.X, p.Y}; }
 inline PointI fromNative(const Gdiplus::Point& p) { return {p.X, p.Y}; }
 
 template <typename T>
-concept ToolkitRecord = requires(const T& record) { toNative(record); };
+concept ToolkitRecord = requires(const T& record) {
+    toNative(record);
+};
 
 // An array of toolkit records handed to GDI+ as a block and a count.
 template <ToolkitRecord Record>
@@ -79,16 +81,15 @@ namespace forwarding {
 
 // Whether a value of type From may be handed to a GDI+ parameter of type To.
 template <typename From, typename To>
-concept HandedOverAs =
-    std::is_same_v<From, To> ||
-    // An integer for one of GDI+'s enumerations (modes, units, orders).
-    (std::is_integral_v<From> && std::is_enum_v<To>) ||
-    // Integer to integer or to float, float to float; never float to integer.
-    (std::is_integral_v<From> && std::is_arithmetic_v<To>) ||
-    (std::is_floating_point_v<From> && std::is_floating_point_v<To>) ||
-    // A pointer (or null) only where C++ converts it implicitly.
-    (std::is_pointer_v<To> && (std::is_pointer_v<From> || std::is_null_pointer_v<From>) &&
-     std::is_convertible_v<From, To>);
+concept HandedOverAs = std::is_same_v<From, To> ||
+                       // An integer for one of GDI+'s enumerations (modes, units, orders).
+                       (std::is_integral_v<From>&& std::is_enum_v<To>) ||
+                       // Integer to integer or to float, float to float; never float to integer.
+                       (std::is_integral_v<From>&& std::is_arithmetic_v<To>) ||
+                       (std::is_floating_point_v<From> && std::is_floating_point_v<To>) ||
+                       // A pointer (or null) only where C++ converts it implicitly.
+                       (std::is_pointer_v<To> &&
+                        (std::is_pointer_v<From> || std::is_null_pointer_v<From>)&&std::is_convertible_v<From, To>);
 
 // One argument converted to the parameter type the GDI+ function declares,
 // where that type may take it (HandedOverAs); any other parameter type leaves
@@ -97,10 +98,8 @@ template <typename T>
 struct Converted {
     T value;
     template <typename U>
-        requires HandedOverAs<T, U>
-    operator U() const {
-        return static_cast<U>(value);
-    }
+    requires HandedOverAs<T, U>
+    operator U() const { return static_cast<U>(value); }
 };
 
 // A record: GDI+ gets its own record by value, by reference or by address.
@@ -195,8 +194,8 @@ namespace pixmora {
 // call the creator with the arguments and the typed field as its output,
 // store the status and make every handle copy agree.
 template <typename Handle, typename Release, typename Fn, typename... Args>
-bool forwardCreating(ToolkitObject& object, Handle*& typedHandle, Release&& release,
-                     const BoundFunction<Fn>& function, const Args&... args) {
+bool forwardCreating(ToolkitObject& object, Handle*& typedHandle, Release&& release, const BoundFunction<Fn>& function,
+                     const Args&... args) {
     return runCreatingOperation(object, typedHandle, std::forward<Release>(release), [&](Handle** out) {
         forwardGdiplus(function, args..., out);
         return lastStatus;

@@ -27,31 +27,33 @@ struct CanvasParts {
 }  // namespace
 
 bool GraphicsObject::createCanvas(std::int32_t width, std::int32_t height) {
-    return runCreatingOperation(*this, ownedGraphicsHandle, [this] { deleteGraphics(); }, [&](Gdiplus::GpGraphics** out) {
-        CanvasParts parts;
-        parts.context.reset(sys::CreateCompatibleDC(nullptr));
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;  // bottom-up rows
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        parts.bitmap.reset(sys::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0));
-        parts.selection.reset({parts.context.get(), sys::SelectObject(parts.context.get(), parts.bitmap.get())});
-        sys::SetBkMode(parts.context.get(), TRANSPARENT);
-        const int status = callGdiplusQuietly(gdiplus::GdipCreateFromHDC, parts.context.get(), out);
-        // Without a graphics nothing would ever take the canvas down: the
-        // parts go here. With one they stay until deleteGraphics.
-        if (status == Gdiplus::Ok) {
-            canvasPreviousBitmap = parts.selection.release().previous;
-            canvasBitmap = parts.bitmap.release();
-            canvasDC = parts.context.release();
-            canvasWidth = width;
-            canvasHeight = height;
-        }
-        return status;
-    });
+    return runCreatingOperation(
+        *this, ownedGraphicsHandle, [this] { deleteGraphics(); },
+        [&](Gdiplus::GpGraphics** out) {
+            CanvasParts parts;
+            parts.context.reset(sys::CreateCompatibleDC(nullptr));
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+            info.bmiHeader.biWidth = width;
+            info.bmiHeader.biHeight = height;  // bottom-up rows
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = 32;
+            info.bmiHeader.biCompression = BI_RGB;
+            parts.bitmap.reset(sys::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0));
+            parts.selection.reset({parts.context.get(), sys::SelectObject(parts.context.get(), parts.bitmap.get())});
+            sys::SetBkMode(parts.context.get(), TRANSPARENT);
+            const int status = callGdiplusQuietly(gdiplus::GdipCreateFromHDC, parts.context.get(), out);
+            // Without a graphics nothing would ever take the canvas down: the
+            // parts go here. With one they stay until deleteGraphics.
+            if (status == Gdiplus::Ok) {
+                canvasPreviousBitmap = parts.selection.release().previous;
+                canvasBitmap = parts.bitmap.release();
+                canvasDC = parts.context.release();
+                canvasWidth = width;
+                canvasHeight = height;
+            }
+            return status;
+        });
 }
 
 void GraphicsObject::releaseCanvas() {
@@ -69,28 +71,53 @@ bool GraphicsObject::clearCanvasRect(std::int32_t x, std::int32_t y, std::int32_
     if (!ownedGraphicsHandle) return false;
     GraphicsObject zeros;
     zeros.createCanvas(width, height);
-    const bool ok = alphaBlend(zeros.getCanvasDC(), 0, 0, zeros.getCanvasWidth(), zeros.getCanvasHeight(), x, y,
-                               width, height, 255, false);
+    const bool ok = alphaBlend(zeros.getCanvasDC(), 0, 0, zeros.getCanvasWidth(), zeros.getCanvasHeight(), x, y, width,
+                               height, 255, false);
     zeros.deleteGraphics();
     return ok ? true : storeStatus(Gdiplus::GenericError);
 }
 
-bool GraphicsObject::bitBlt(HDC source, std::int32_t sourceX, std::int32_t sourceY, std::int32_t destinationX, std::int32_t destinationY, std::optional<std::int32_t> width, std::optional<std::int32_t> height) {
-    return transferred(sys::BitBlt(canvasDC, destinationX, destinationY, width.value_or(canvasWidth), height.value_or(canvasHeight), source, sourceX, sourceY, SRCCOPY));
+bool GraphicsObject::bitBlt(HDC source, std::int32_t sourceX, std::int32_t sourceY, std::int32_t destinationX,
+                            std::int32_t destinationY, std::optional<std::int32_t> width,
+                            std::optional<std::int32_t> height) {
+    return transferred(sys::BitBlt(canvasDC, destinationX, destinationY, width.value_or(canvasWidth),
+                                   height.value_or(canvasHeight), source, sourceX, sourceY, SRCCOPY));
 }
 
-bool GraphicsObject::stretchBlt(HDC source, std::int32_t sourceX, std::int32_t sourceY, std::optional<std::int32_t> sourceWidth, std::optional<std::int32_t> sourceHeight, std::int32_t destinationX, std::int32_t destinationY, std::optional<std::int32_t> destinationWidth, std::optional<std::int32_t> destinationHeight) {
-    return transferred(sys::StretchBlt(canvasDC, destinationX, destinationY, destinationWidth.value_or(canvasWidth), destinationHeight.value_or(canvasHeight), source, sourceX, sourceY, sourceWidth.value_or(canvasWidth), sourceHeight.value_or(canvasHeight), SRCCOPY));
+bool GraphicsObject::stretchBlt(HDC source, std::int32_t sourceX, std::int32_t sourceY,
+                                std::optional<std::int32_t> sourceWidth, std::optional<std::int32_t> sourceHeight,
+                                std::int32_t destinationX, std::int32_t destinationY,
+                                std::optional<std::int32_t> destinationWidth,
+                                std::optional<std::int32_t> destinationHeight) {
+    return transferred(sys::StretchBlt(canvasDC, destinationX, destinationY, destinationWidth.value_or(canvasWidth),
+                                       destinationHeight.value_or(canvasHeight), source, sourceX, sourceY,
+                                       sourceWidth.value_or(canvasWidth), sourceHeight.value_or(canvasHeight),
+                                       SRCCOPY));
 }
 
-bool GraphicsObject::alphaBlend(HDC source, std::int32_t sourceX, std::int32_t sourceY, std::optional<std::int32_t> sourceWidth, std::optional<std::int32_t> sourceHeight, std::int32_t destinationX, std::int32_t destinationY, std::optional<std::int32_t> destinationWidth, std::optional<std::int32_t> destinationHeight, std::int32_t alpha, bool perPixelAlpha) {
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(alpha & 0xFF), static_cast<BYTE>(perPixelAlpha ? AC_SRC_ALPHA : 0)};
-    return transferred(sys::AlphaBlend(canvasDC, destinationX, destinationY, destinationWidth.value_or(canvasWidth), destinationHeight.value_or(canvasHeight), source, sourceX, sourceY, sourceWidth.value_or(canvasWidth), sourceHeight.value_or(canvasHeight), blend));
+bool GraphicsObject::alphaBlend(HDC source, std::int32_t sourceX, std::int32_t sourceY,
+                                std::optional<std::int32_t> sourceWidth, std::optional<std::int32_t> sourceHeight,
+                                std::int32_t destinationX, std::int32_t destinationY,
+                                std::optional<std::int32_t> destinationWidth,
+                                std::optional<std::int32_t> destinationHeight, std::int32_t alpha, bool perPixelAlpha) {
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(alpha & 0xFF),
+                              static_cast<BYTE>(perPixelAlpha ? AC_SRC_ALPHA : 0)};
+    return transferred(sys::AlphaBlend(canvasDC, destinationX, destinationY, destinationWidth.value_or(canvasWidth),
+                                       destinationHeight.value_or(canvasHeight), source, sourceX, sourceY,
+                                       sourceWidth.value_or(canvasWidth), sourceHeight.value_or(canvasHeight), blend));
 }
 
-bool GraphicsObject::transparentBlt(HDC source, std::int32_t sourceX, std::int32_t sourceY, std::optional<std::int32_t> sourceWidth, std::optional<std::int32_t> sourceHeight, std::int32_t destinationX, std::int32_t destinationY, std::optional<std::int32_t> destinationWidth, std::optional<std::int32_t> destinationHeight, COLORREF transparentColour, bool useMsimg32) {
+bool GraphicsObject::transparentBlt(HDC source, std::int32_t sourceX, std::int32_t sourceY,
+                                    std::optional<std::int32_t> sourceWidth, std::optional<std::int32_t> sourceHeight,
+                                    std::int32_t destinationX, std::int32_t destinationY,
+                                    std::optional<std::int32_t> destinationWidth,
+                                    std::optional<std::int32_t> destinationHeight, COLORREF transparentColour,
+                                    bool useMsimg32) {
     const auto& transfer = useMsimg32 ? sys::TransparentBlt : sys::GdiTransparentBlt;
-    return transferred(transfer(canvasDC, destinationX, destinationY, destinationWidth.value_or(canvasWidth), destinationHeight.value_or(canvasHeight), source, sourceX, sourceY, sourceWidth.value_or(canvasWidth), sourceHeight.value_or(canvasHeight), transparentColour));
+    return transferred(transfer(canvasDC, destinationX, destinationY, destinationWidth.value_or(canvasWidth),
+                                destinationHeight.value_or(canvasHeight), source, sourceX, sourceY,
+                                sourceWidth.value_or(canvasWidth), sourceHeight.value_or(canvasHeight),
+                                transparentColour));
 }
 
 ByteArray GraphicsObject::canvasToBytes(std::string& format) {

@@ -30,20 +30,27 @@ bool GraphicsObject::deleteGraphics() {
     return ok;
 }
 
-void GraphicsObject::flush(int intention) { callGdiplusQuietly(gdiplus::GdipFlush, graphicsHandle, static_cast<Gdiplus::FlushIntention>(intention)); }
+void GraphicsObject::flush(int intention) {
+    callGdiplusQuietly(gdiplus::GdipFlush, graphicsHandle, static_cast<Gdiplus::FlushIntention>(intention));
+}
 
 bool GraphicsObject::createFromHWND(HWND window, bool useIcm) {
-    return forwardCreatingIcm(*this, graphicsHandle, [this] { deleteGraphics(); }, useIcm, gdiplus::GdipCreateFromHWND,
-                              gdiplus::GdipCreateFromHWNDICM, [&] { return window; });
+    return forwardCreatingIcm(
+        *this, graphicsHandle, [this] { deleteGraphics(); }, useIcm, gdiplus::GdipCreateFromHWND,
+        gdiplus::GdipCreateFromHWNDICM, [&] { return window; });
 }
 
 bool GraphicsObject::createFromHDC(HDC context, std::optional<HANDLE> device) {
-    return device ? forwardCreating(*this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipCreateFromHDC2, context, *device)
-                  : forwardCreating(*this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipCreateFromHDC, context);
+    return device
+               ? forwardCreating(
+                     *this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipCreateFromHDC2, context, *device)
+               : forwardCreating(
+                     *this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipCreateFromHDC, context);
 }
 
 bool GraphicsObject::getImageGraphicsContext(ImageObject& image) {
-    return forwardCreating(*this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipGetImageGraphicsContext, image.nativeImage());
+    return forwardCreating(
+        *this, graphicsHandle, [this] { deleteGraphics(); }, gdiplus::GdipGetImageGraphicsContext, image.nativeImage());
 }
 
 HDC GraphicsObject::getDC() {

@@ -105,12 +105,12 @@ public:
     virtual bool drawLinesI(ToolkitObject& pen, std::vector<PointI>& points);
     virtual bool drawArc(ToolkitObject& pen, float x, float y, float width, float height, float startAngle,
                          float sweepAngle);
-    virtual bool drawArcI(ToolkitObject& pen, std::int32_t x, std::int32_t y, std::int32_t width,
-                          std::int32_t height, float startAngle, float sweepAngle);
-    virtual bool drawBezier(ToolkitObject& pen, float x1, float y1, float x2, float y2, float x3, float y3,
-                            float x4, float y4);
-    virtual bool drawBezierI(ToolkitObject& pen, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                             std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4);
+    virtual bool drawArcI(ToolkitObject& pen, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                          float startAngle, float sweepAngle);
+    virtual bool drawBezier(ToolkitObject& pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                            float y4);
+    virtual bool drawBezierI(ToolkitObject& pen, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                             std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4);
     virtual bool drawBeziers(ToolkitObject& pen, std::vector<PointF>& points);
     virtual bool drawBeziersI(ToolkitObject& pen, std::vector<PointI>& points);
     virtual bool drawRectangle(ToolkitObject& pen, float x, float y, float width, float height);
@@ -123,8 +123,8 @@ public:
                               std::int32_t height);
     virtual bool drawPie(ToolkitObject& pen, float x, float y, float width, float height, float startAngle,
                          float sweepAngle);
-    virtual bool drawPieI(ToolkitObject& pen, std::int32_t x, std::int32_t y, std::int32_t width,
-                          std::int32_t height, float startAngle, float sweepAngle);
+    virtual bool drawPieI(ToolkitObject& pen, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                          float startAngle, float sweepAngle);
     virtual bool drawPolygon(ToolkitObject& pen, std::vector<PointF>& points);
     virtual bool drawPolygonI(ToolkitObject& pen, std::vector<PointI>& points);
     virtual bool drawPath(ToolkitObject& pen, ToolkitObject& path);
@@ -158,14 +158,13 @@ public:
                               std::int32_t height);
     virtual bool fillPie(BrushObject& brush, float x, float y, float width, float height, float startAngle,
                          float sweepAngle);
-    virtual bool fillPieI(BrushObject& brush, std::int32_t x, std::int32_t y, std::int32_t width,
-                          std::int32_t height, float startAngle, float sweepAngle);
+    virtual bool fillPieI(BrushObject& brush, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                          float startAngle, float sweepAngle);
     virtual bool fillPath(BrushObject& brush, ToolkitObject& path);
     virtual bool fillClosedCurve(BrushObject& brush, std::vector<PointF>& points);
     virtual bool fillClosedCurve2(BrushObject& brush, std::vector<PointF>& points, float tension, int fillMode = 0);
     virtual bool fillClosedCurveI(BrushObject& brush, std::vector<PointI>& points);
-    virtual bool fillClosedCurve2I(BrushObject& brush, std::vector<PointI>& points, float tension,
-                                   int fillMode = 0);
+    virtual bool fillClosedCurve2I(BrushObject& brush, std::vector<PointI>& points, float tension, int fillMode = 0);
     virtual bool fillRegion(BrushObject& brush, RegionObject& region);
 
     // Text: the plain forms take UTF-8, the W forms zero-terminated UTF-16.
@@ -174,18 +173,16 @@ public:
     virtual bool drawStringW(const wchar_t* text, ToolkitObject& font, BrushObject& brush, const RectF& layout,
                              ToolkitObject* format = nullptr);
     // Writes the box the text needs into `boundingBox`.
-    virtual bool measureString(std::string_view text, ToolkitObject& font, const RectF& layout,
-                               ToolkitObject* format, RectF& boundingBox);
-    virtual bool measureStringW(const wchar_t* text, ToolkitObject& font, const RectF& layout,
-                                ToolkitObject* format, RectF& boundingBox);
+    virtual bool measureString(std::string_view text, ToolkitObject& font, const RectF& layout, ToolkitObject* format,
+                               RectF& boundingBox);
+    virtual bool measureStringW(const wchar_t* text, ToolkitObject& font, const RectF& layout, ToolkitObject* format,
+                                RectF& boundingBox);
     // One region per character range of the format; on success `regions` is
     // replaced by `count` region objects, else left as it was.
     virtual bool measureCharacterRanges(std::string_view text, ToolkitObject& font, const RectF& layout,
-                                        ToolkitObject& format, std::int32_t count,
-                                        std::vector<RegionObject>& regions);
+                                        ToolkitObject& format, std::int32_t count, std::vector<RegionObject>& regions);
     virtual bool measureCharacterRangesW(const wchar_t* text, ToolkitObject& font, const RectF& layout,
-                                         ToolkitObject& format, std::int32_t count,
-                                         std::vector<RegionObject>& regions);
+                                         ToolkitObject& format, std::int32_t count, std::vector<RegionObject>& regions);
     // Glyphs at given positions, one position per character (only the first
     // with GDI+'s realized-advance flag); refused with InvalidParameter when
     // there are fewer positions than that.
@@ -220,17 +217,16 @@ public:
     virtual bool drawImagePointRectI(ImageObject& image, std::int32_t x, std::int32_t y, std::int32_t sourceX,
                                      std::int32_t sourceY, std::int32_t sourceWidth, std::int32_t sourceHeight,
                                      int sourceUnit = kUnitPixel);
-    virtual bool drawImageRectRectEx(ImageObject& image, float x, float y, float width, float height,
-                                     float sourceX, float sourceY, float sourceWidth, float sourceHeight,
-                                     int sourceUnit = kUnitPixel, ToolkitObject* attributes = nullptr);
+    virtual bool drawImageRectRectEx(ImageObject& image, float x, float y, float width, float height, float sourceX,
+                                     float sourceY, float sourceWidth, float sourceHeight, int sourceUnit = kUnitPixel,
+                                     ToolkitObject* attributes = nullptr);
     virtual bool drawImageRectRectExI(ImageObject& image, std::int32_t x, std::int32_t y, std::int32_t width,
                                       std::int32_t height, std::int32_t sourceX, std::int32_t sourceY,
-                                      std::int32_t sourceWidth, std::int32_t sourceHeight,
-                                      int sourceUnit = kUnitPixel, ToolkitObject* attributes = nullptr);
-    virtual bool drawImagePointsRect(ImageObject& image, float x1, float y1, float x2, float y2, float x3,
-                                     float y3, float sourceX, float sourceY, float sourceWidth,
-                                     float sourceHeight, int sourceUnit = kUnitPixel,
-                                     ToolkitObject* attributes = nullptr);
+                                      std::int32_t sourceWidth, std::int32_t sourceHeight, int sourceUnit = kUnitPixel,
+                                      ToolkitObject* attributes = nullptr);
+    virtual bool drawImagePointsRect(ImageObject& image, float x1, float y1, float x2, float y2, float x3, float y3,
+                                     float sourceX, float sourceY, float sourceWidth, float sourceHeight,
+                                     int sourceUnit = kUnitPixel, ToolkitObject* attributes = nullptr);
     virtual bool drawImagePointsRectI(ImageObject& image, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                       std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int32_t sourceX,
                                       std::int32_t sourceY, std::int32_t sourceWidth, std::int32_t sourceHeight,
@@ -250,9 +246,8 @@ public:
     virtual bool enumerateMetafileDestPointsI(ToolkitObject& metafile, std::vector<PointI>& destination,
                                               MetafileCallback callback, void* callbackData = nullptr,
                                               ToolkitObject* attributes = nullptr);
-    virtual bool enumerateMetafileDestRect(ToolkitObject& metafile, const RectF& destination,
-                                           MetafileCallback callback, void* callbackData = nullptr,
-                                           ToolkitObject* attributes = nullptr);
+    virtual bool enumerateMetafileDestRect(ToolkitObject& metafile, const RectF& destination, MetafileCallback callback,
+                                           void* callbackData = nullptr, ToolkitObject* attributes = nullptr);
     virtual bool enumerateMetafileDestRectI(ToolkitObject& metafile, const RectI& destination,
                                             MetafileCallback callback, void* callbackData = nullptr,
                                             ToolkitObject* attributes = nullptr);
@@ -261,16 +256,13 @@ public:
                                                    void* callbackData = nullptr, ToolkitObject* attributes = nullptr);
     virtual bool enumerateMetafileSrcRectDestPointI(ToolkitObject& metafile, const PointI& destination,
                                                     const RectI& source, int sourceUnit, MetafileCallback callback,
-                                                    void* callbackData = nullptr,
-                                                    ToolkitObject* attributes = nullptr);
+                                                    void* callbackData = nullptr, ToolkitObject* attributes = nullptr);
     virtual bool enumerateMetafileSrcRectDestPoints(ToolkitObject& metafile, std::vector<PointF>& destination,
                                                     const RectF& source, int sourceUnit, MetafileCallback callback,
-                                                    void* callbackData = nullptr,
-                                                    ToolkitObject* attributes = nullptr);
+                                                    void* callbackData = nullptr, ToolkitObject* attributes = nullptr);
     virtual bool enumerateMetafileSrcRectDestPointsI(ToolkitObject& metafile, std::vector<PointI>& destination,
-                                                     const RectI& source, int sourceUnit,
-                                                     MetafileCallback callback, void* callbackData = nullptr,
-                                                     ToolkitObject* attributes = nullptr);
+                                                     const RectI& source, int sourceUnit, MetafileCallback callback,
+                                                     void* callbackData = nullptr, ToolkitObject* attributes = nullptr);
     virtual bool enumerateMetafileSrcRectDestRect(ToolkitObject& metafile, const RectF& destination,
                                                   const RectF& source, int sourceUnit, MetafileCallback callback,
                                                   void* callbackData = nullptr, ToolkitObject* attributes = nullptr);
@@ -282,8 +274,7 @@ public:
     virtual bool setClipGraphics(GraphicsObject& other, int mode = 0);
     virtual bool setClipPath(ToolkitObject& path, int mode = 0);
     virtual bool setClipRect(float x, float y, float width, float height, int mode = 0);
-    virtual bool setClipRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-                              int mode = 0);
+    virtual bool setClipRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, int mode = 0);
     virtual bool setClipRegion(RegionObject& region, int mode = 0);
     virtual bool setClipHrgn(HRGN region, int mode = 0);
     virtual bool resetClip();

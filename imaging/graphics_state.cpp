@@ -19,35 +19,65 @@ bool aboutCentre(Gdiplus::GpGraphics* graphics, const PointF& centre, int order,
 
 }  // namespace
 
-int GraphicsObject::getCompositingMode() { return forwardQuery<Gdiplus::CompositingMode>(gdiplus::GdipGetCompositingMode, graphicsHandle); }
+int GraphicsObject::getCompositingMode() {
+    return forwardQuery<Gdiplus::CompositingMode>(gdiplus::GdipGetCompositingMode, graphicsHandle);
+}
 
-bool GraphicsObject::setCompositingMode(int mode) { return forwardGdiplus(gdiplus::GdipSetCompositingMode, graphicsHandle, mode); }
+bool GraphicsObject::setCompositingMode(int mode) {
+    return forwardGdiplus(gdiplus::GdipSetCompositingMode, graphicsHandle, mode);
+}
 
-bool GraphicsObject::getRenderingOrigin(std::int32_t& x, std::int32_t& y) { return forwardGdiplus(gdiplus::GdipGetRenderingOrigin, graphicsHandle, &x, &y); }
+bool GraphicsObject::getRenderingOrigin(std::int32_t& x, std::int32_t& y) {
+    return forwardGdiplus(gdiplus::GdipGetRenderingOrigin, graphicsHandle, &x, &y);
+}
 
-bool GraphicsObject::setRenderingOrigin(std::int32_t x, std::int32_t y) { return forwardGdiplus(gdiplus::GdipSetRenderingOrigin, graphicsHandle, x, y); }
+bool GraphicsObject::setRenderingOrigin(std::int32_t x, std::int32_t y) {
+    return forwardGdiplus(gdiplus::GdipSetRenderingOrigin, graphicsHandle, x, y);
+}
 
-int GraphicsObject::getCompositingQuality() { return forwardQuery<Gdiplus::CompositingQuality>(gdiplus::GdipGetCompositingQuality, graphicsHandle); }
+int GraphicsObject::getCompositingQuality() {
+    return forwardQuery<Gdiplus::CompositingQuality>(gdiplus::GdipGetCompositingQuality, graphicsHandle);
+}
 
-bool GraphicsObject::setCompositingQuality(int quality) { return forwardGdiplus(gdiplus::GdipSetCompositingQuality, graphicsHandle, quality); }
+bool GraphicsObject::setCompositingQuality(int quality) {
+    return forwardGdiplus(gdiplus::GdipSetCompositingQuality, graphicsHandle, quality);
+}
 
-bool GraphicsObject::setSmoothingMode(int mode) { return forwardGdiplus(gdiplus::GdipSetSmoothingMode, graphicsHandle, mode); }
+bool GraphicsObject::setSmoothingMode(int mode) {
+    return forwardGdiplus(gdiplus::GdipSetSmoothingMode, graphicsHandle, mode);
+}
 
-int GraphicsObject::getSmoothingMode() { return forwardQuery<Gdiplus::SmoothingMode>(gdiplus::GdipGetSmoothingMode, graphicsHandle); }
+int GraphicsObject::getSmoothingMode() {
+    return forwardQuery<Gdiplus::SmoothingMode>(gdiplus::GdipGetSmoothingMode, graphicsHandle);
+}
 
-bool GraphicsObject::setTextRenderingHint(int hint) { return forwardGdiplus(gdiplus::GdipSetTextRenderingHint, graphicsHandle, hint); }
+bool GraphicsObject::setTextRenderingHint(int hint) {
+    return forwardGdiplus(gdiplus::GdipSetTextRenderingHint, graphicsHandle, hint);
+}
 
-int GraphicsObject::getTextRenderingHint() { return forwardQuery<Gdiplus::TextRenderingHint>(gdiplus::GdipGetTextRenderingHint, graphicsHandle); }
+int GraphicsObject::getTextRenderingHint() {
+    return forwardQuery<Gdiplus::TextRenderingHint>(gdiplus::GdipGetTextRenderingHint, graphicsHandle);
+}
 
-bool GraphicsObject::setInterpolationMode(int mode) { return forwardGdiplus(gdiplus::GdipSetInterpolationMode, graphicsHandle, mode); }
+bool GraphicsObject::setInterpolationMode(int mode) {
+    return forwardGdiplus(gdiplus::GdipSetInterpolationMode, graphicsHandle, mode);
+}
 
-int GraphicsObject::getInterpolationMode() { return forwardQuery<Gdiplus::InterpolationMode>(gdiplus::GdipGetInterpolationMode, graphicsHandle); }
+int GraphicsObject::getInterpolationMode() {
+    return forwardQuery<Gdiplus::InterpolationMode>(gdiplus::GdipGetInterpolationMode, graphicsHandle);
+}
 
-bool GraphicsObject::setPixelOffsetMode(int mode) { return forwardGdiplus(gdiplus::GdipSetPixelOffsetMode, graphicsHandle, mode); }
+bool GraphicsObject::setPixelOffsetMode(int mode) {
+    return forwardGdiplus(gdiplus::GdipSetPixelOffsetMode, graphicsHandle, mode);
+}
 
-int GraphicsObject::getPixelOffsetMode() { return forwardQuery<Gdiplus::PixelOffsetMode>(gdiplus::GdipGetPixelOffsetMode, graphicsHandle); }
+int GraphicsObject::getPixelOffsetMode() {
+    return forwardQuery<Gdiplus::PixelOffsetMode>(gdiplus::GdipGetPixelOffsetMode, graphicsHandle);
+}
 
-bool GraphicsObject::setWorldTransform(ToolkitObject& matrix) { return forwardGdiplus(gdiplus::GdipSetWorldTransform, graphicsHandle, nativeHandleAs<Gdiplus::GpMatrix>(matrix)); }
+bool GraphicsObject::setWorldTransform(ToolkitObject& matrix) {
+    return forwardGdiplus(gdiplus::GdipSetWorldTransform, graphicsHandle, nativeHandleAs<Gdiplus::GpMatrix>(matrix));
+}
 
 bool GraphicsObject::getWorldTransform(ToolkitObject& matrix) {
     if (Gdiplus::GpMatrix* held = nativeHandleAs<Gdiplus::GpMatrix>(matrix))
@@ -62,17 +92,26 @@ bool GraphicsObject::getWorldTransform(ToolkitObject& matrix) {
 
 bool GraphicsObject::resetWorldTransform() { return forwardGdiplus(gdiplus::GdipResetWorldTransform, graphicsHandle); }
 
-bool GraphicsObject::multiplyWorldTransform(ToolkitObject& matrix, int order) { return forwardGdiplus(gdiplus::GdipMultiplyWorldTransform, graphicsHandle, nativeHandleAs<Gdiplus::GpMatrix>(matrix), order); }
+bool GraphicsObject::multiplyWorldTransform(ToolkitObject& matrix, int order) {
+    return forwardGdiplus(gdiplus::GdipMultiplyWorldTransform, graphicsHandle,
+                          nativeHandleAs<Gdiplus::GpMatrix>(matrix), order);
+}
 
-bool GraphicsObject::translateWorldTransform(float dx, float dy, int order) { return forwardGdiplus(gdiplus::GdipTranslateWorldTransform, graphicsHandle, dx, dy, order); }
+bool GraphicsObject::translateWorldTransform(float dx, float dy, int order) {
+    return forwardGdiplus(gdiplus::GdipTranslateWorldTransform, graphicsHandle, dx, dy, order);
+}
 
-bool GraphicsObject::scaleWorldTransform(float sx, float sy, int order) { return forwardGdiplus(gdiplus::GdipScaleWorldTransform, graphicsHandle, sx, sy, order); }
+bool GraphicsObject::scaleWorldTransform(float sx, float sy, int order) {
+    return forwardGdiplus(gdiplus::GdipScaleWorldTransform, graphicsHandle, sx, sy, order);
+}
 
 bool GraphicsObject::scaleWorldTransformAt(float sx, float sy, const PointF& centre, int order) {
     return aboutCentre(graphicsHandle, centre, order, [&] { scaleWorldTransform(sx, sy, order); });
 }
 
-bool GraphicsObject::rotateWorldTransform(float angle, int order) { return forwardGdiplus(gdiplus::GdipRotateWorldTransform, graphicsHandle, angle, order); }
+bool GraphicsObject::rotateWorldTransform(float angle, int order) {
+    return forwardGdiplus(gdiplus::GdipRotateWorldTransform, graphicsHandle, angle, order);
+}
 
 bool GraphicsObject::rotateWorldTransformAt(float angle, const PointF& centre, int order) {
     return aboutCentre(graphicsHandle, centre, order, [&] { rotateWorldTransform(angle, order); });
@@ -82,7 +121,9 @@ bool GraphicsObject::setPageUnit(int unit) { return forwardGdiplus(gdiplus::Gdip
 
 int GraphicsObject::getPageUnit() { return forwardQuery<Gdiplus::Unit>(gdiplus::GdipGetPageUnit, graphicsHandle); }
 
-bool GraphicsObject::setPageScale(float scale) { return forwardGdiplus(gdiplus::GdipSetPageScale, graphicsHandle, scale); }
+bool GraphicsObject::setPageScale(float scale) {
+    return forwardGdiplus(gdiplus::GdipSetPageScale, graphicsHandle, scale);
+}
 
 float GraphicsObject::getPageScale() { return forwardQuery<Gdiplus::REAL>(gdiplus::GdipGetPageScale, graphicsHandle); }
 
@@ -90,9 +131,15 @@ float GraphicsObject::getDpiX() { return forwardQuery<Gdiplus::REAL>(gdiplus::Gd
 
 float GraphicsObject::getDpiY() { return forwardQuery<Gdiplus::REAL>(gdiplus::GdipGetDpiY, graphicsHandle); }
 
-bool GraphicsObject::transformPoints(int destinationSpace, int sourceSpace, std::vector<PointF>& points) { return forwardGdiplus(gdiplus::GdipTransformPoints, graphicsHandle, destinationSpace, sourceSpace, recordBlock(points)); }
+bool GraphicsObject::transformPoints(int destinationSpace, int sourceSpace, std::vector<PointF>& points) {
+    return forwardGdiplus(gdiplus::GdipTransformPoints, graphicsHandle, destinationSpace, sourceSpace,
+                          recordBlock(points));
+}
 
-bool GraphicsObject::transformPointsI(int destinationSpace, int sourceSpace, std::vector<PointI>& points) { return forwardGdiplus(gdiplus::GdipTransformPointsI, graphicsHandle, destinationSpace, sourceSpace, recordBlock(points)); }
+bool GraphicsObject::transformPointsI(int destinationSpace, int sourceSpace, std::vector<PointI>& points) {
+    return forwardGdiplus(gdiplus::GdipTransformPointsI, graphicsHandle, destinationSpace, sourceSpace,
+                          recordBlock(points));
+}
 
 std::uint32_t GraphicsObject::getNearestColor(std::uint32_t argb) {
     Gdiplus::ARGB colour = argb;
@@ -100,23 +147,39 @@ std::uint32_t GraphicsObject::getNearestColor(std::uint32_t argb) {
     return colour;
 }
 
-bool GraphicsObject::setClipGraphics(GraphicsObject& other, int mode) { return forwardGdiplus(gdiplus::GdipSetClipGraphics, graphicsHandle, other.nativeGraphics(), mode); }
+bool GraphicsObject::setClipGraphics(GraphicsObject& other, int mode) {
+    return forwardGdiplus(gdiplus::GdipSetClipGraphics, graphicsHandle, other.nativeGraphics(), mode);
+}
 
-bool GraphicsObject::setClipPath(ToolkitObject& path, int mode) { return forwardGdiplus(gdiplus::GdipSetClipPath, graphicsHandle, nativeHandleAs<Gdiplus::GpPath>(path), mode); }
+bool GraphicsObject::setClipPath(ToolkitObject& path, int mode) {
+    return forwardGdiplus(gdiplus::GdipSetClipPath, graphicsHandle, nativeHandleAs<Gdiplus::GpPath>(path), mode);
+}
 
-bool GraphicsObject::setClipRect(float x, float y, float width, float height, int mode) { return forwardGdiplus(gdiplus::GdipSetClipRect, graphicsHandle, x, y, width, height, mode); }
+bool GraphicsObject::setClipRect(float x, float y, float width, float height, int mode) {
+    return forwardGdiplus(gdiplus::GdipSetClipRect, graphicsHandle, x, y, width, height, mode);
+}
 
-bool GraphicsObject::setClipRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, int mode) { return forwardGdiplus(gdiplus::GdipSetClipRectI, graphicsHandle, x, y, width, height, mode); }
+bool GraphicsObject::setClipRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, int mode) {
+    return forwardGdiplus(gdiplus::GdipSetClipRectI, graphicsHandle, x, y, width, height, mode);
+}
 
-bool GraphicsObject::setClipRegion(RegionObject& region, int mode) { return forwardGdiplus(gdiplus::GdipSetClipRegion, graphicsHandle, region.nativeRegion(), mode); }
+bool GraphicsObject::setClipRegion(RegionObject& region, int mode) {
+    return forwardGdiplus(gdiplus::GdipSetClipRegion, graphicsHandle, region.nativeRegion(), mode);
+}
 
-bool GraphicsObject::setClipHrgn(HRGN region, int mode) { return forwardGdiplus(gdiplus::GdipSetClipHrgn, graphicsHandle, region, mode); }
+bool GraphicsObject::setClipHrgn(HRGN region, int mode) {
+    return forwardGdiplus(gdiplus::GdipSetClipHrgn, graphicsHandle, region, mode);
+}
 
 bool GraphicsObject::resetClip() { return forwardGdiplus(gdiplus::GdipResetClip, graphicsHandle); }
 
-bool GraphicsObject::translateClip(float dx, float dy) { return forwardGdiplus(gdiplus::GdipTranslateClip, graphicsHandle, dx, dy); }
+bool GraphicsObject::translateClip(float dx, float dy) {
+    return forwardGdiplus(gdiplus::GdipTranslateClip, graphicsHandle, dx, dy);
+}
 
-bool GraphicsObject::translateClipI(std::int32_t dx, std::int32_t dy) { return forwardGdiplus(gdiplus::GdipTranslateClipI, graphicsHandle, dx, dy); }
+bool GraphicsObject::translateClipI(std::int32_t dx, std::int32_t dy) {
+    return forwardGdiplus(gdiplus::GdipTranslateClipI, graphicsHandle, dx, dy);
+}
 
 bool GraphicsObject::getClip(RegionObject& region) {
     if (region.isValid()) return forwardGdiplus(gdiplus::GdipGetClip, graphicsHandle, region.nativeRegion());
@@ -128,13 +191,21 @@ bool GraphicsObject::getClip(RegionObject& region) {
     return ok;
 }
 
-RectF GraphicsObject::getClipBounds() { return forwardRecordQuery<Gdiplus::RectF>(gdiplus::GdipGetClipBounds, graphicsHandle); }
+RectF GraphicsObject::getClipBounds() {
+    return forwardRecordQuery<Gdiplus::RectF>(gdiplus::GdipGetClipBounds, graphicsHandle);
+}
 
-RectI GraphicsObject::getClipBoundsI() { return forwardRecordQuery<Gdiplus::Rect>(gdiplus::GdipGetClipBoundsI, graphicsHandle); }
+RectI GraphicsObject::getClipBoundsI() {
+    return forwardRecordQuery<Gdiplus::Rect>(gdiplus::GdipGetClipBoundsI, graphicsHandle);
+}
 
-RectF GraphicsObject::getVisibleClipBounds() { return forwardRecordQuery<Gdiplus::RectF>(gdiplus::GdipGetVisibleClipBounds, graphicsHandle); }
+RectF GraphicsObject::getVisibleClipBounds() {
+    return forwardRecordQuery<Gdiplus::RectF>(gdiplus::GdipGetVisibleClipBounds, graphicsHandle);
+}
 
-RectI GraphicsObject::getVisibleClipBoundsI() { return forwardRecordQuery<Gdiplus::Rect>(gdiplus::GdipGetVisibleClipBoundsI, graphicsHandle); }
+RectI GraphicsObject::getVisibleClipBoundsI() {
+    return forwardRecordQuery<Gdiplus::Rect>(gdiplus::GdipGetVisibleClipBoundsI, graphicsHandle);
+}
 
 bool GraphicsObject::isClipEmpty() { return forwardTest(gdiplus::GdipIsClipEmpty, graphicsHandle); }
 
@@ -144,26 +215,50 @@ bool GraphicsObject::isVisibleClipEmpty() {
     return forwardTest(gdiplus::GdipIsVisibleClipEmpty, graphicsHandle);
 }
 
-bool GraphicsObject::isVisiblePoint(float x, float y) { return forwardTest(gdiplus::GdipIsVisiblePoint, graphicsHandle, x, y); }
+bool GraphicsObject::isVisiblePoint(float x, float y) {
+    return forwardTest(gdiplus::GdipIsVisiblePoint, graphicsHandle, x, y);
+}
 
-bool GraphicsObject::isVisiblePointI(std::int32_t x, std::int32_t y) { return forwardTest(gdiplus::GdipIsVisiblePointI, graphicsHandle, x, y); }
+bool GraphicsObject::isVisiblePointI(std::int32_t x, std::int32_t y) {
+    return forwardTest(gdiplus::GdipIsVisiblePointI, graphicsHandle, x, y);
+}
 
-bool GraphicsObject::isVisibleRect(float x, float y, float width, float height) { return forwardTest(gdiplus::GdipIsVisibleRect, graphicsHandle, x, y, width, height); }
+bool GraphicsObject::isVisibleRect(float x, float y, float width, float height) {
+    return forwardTest(gdiplus::GdipIsVisibleRect, graphicsHandle, x, y, width, height);
+}
 
-bool GraphicsObject::isVisibleRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) { return forwardTest(gdiplus::GdipIsVisibleRectI, graphicsHandle, x, y, width, height); }
+bool GraphicsObject::isVisibleRectI(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+    return forwardTest(gdiplus::GdipIsVisibleRectI, graphicsHandle, x, y, width, height);
+}
 
-std::uint32_t GraphicsObject::saveGraphics() { return forwardQuery<Gdiplus::GraphicsState>(gdiplus::GdipSaveGraphics, graphicsHandle); }
+std::uint32_t GraphicsObject::saveGraphics() {
+    return forwardQuery<Gdiplus::GraphicsState>(gdiplus::GdipSaveGraphics, graphicsHandle);
+}
 
-bool GraphicsObject::restoreGraphics(std::uint32_t state) { return forwardGdiplus(gdiplus::GdipRestoreGraphics, graphicsHandle, state); }
+bool GraphicsObject::restoreGraphics(std::uint32_t state) {
+    return forwardGdiplus(gdiplus::GdipRestoreGraphics, graphicsHandle, state);
+}
 
-std::uint32_t GraphicsObject::beginContainer(const RectF& destination, const RectF& source, int unit) { return forwardQuery<Gdiplus::GraphicsContainer>(gdiplus::GdipBeginContainer, graphicsHandle, destination, source, unit); }
+std::uint32_t GraphicsObject::beginContainer(const RectF& destination, const RectF& source, int unit) {
+    return forwardQuery<Gdiplus::GraphicsContainer>(gdiplus::GdipBeginContainer, graphicsHandle, destination, source,
+                                                    unit);
+}
 
-std::uint32_t GraphicsObject::beginContainerI(const RectI& destination, const RectI& source, int unit) { return forwardQuery<Gdiplus::GraphicsContainer>(gdiplus::GdipBeginContainerI, graphicsHandle, destination, source, unit); }
+std::uint32_t GraphicsObject::beginContainerI(const RectI& destination, const RectI& source, int unit) {
+    return forwardQuery<Gdiplus::GraphicsContainer>(gdiplus::GdipBeginContainerI, graphicsHandle, destination, source,
+                                                    unit);
+}
 
-std::uint32_t GraphicsObject::beginContainer2() { return forwardQuery<Gdiplus::GraphicsContainer>(gdiplus::GdipBeginContainer2, graphicsHandle); }
+std::uint32_t GraphicsObject::beginContainer2() {
+    return forwardQuery<Gdiplus::GraphicsContainer>(gdiplus::GdipBeginContainer2, graphicsHandle);
+}
 
-bool GraphicsObject::endContainer(std::uint32_t state) { return forwardGdiplus(gdiplus::GdipEndContainer, graphicsHandle, state); }
+bool GraphicsObject::endContainer(std::uint32_t state) {
+    return forwardGdiplus(gdiplus::GdipEndContainer, graphicsHandle, state);
+}
 
-bool GraphicsObject::comment(const ByteArray& data) { return forwardGdiplus(gdiplus::GdipComment, graphicsHandle, static_cast<UINT>(data.size()), data.data()); }
+bool GraphicsObject::comment(const ByteArray& data) {
+    return forwardGdiplus(gdiplus::GdipComment, graphicsHandle, static_cast<UINT>(data.size()), data.data());
+}
 
 }  // namespace pixmora

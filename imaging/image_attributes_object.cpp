@@ -17,8 +17,8 @@ bool ImageAttributesObject::disposeImageAttributes() {
 }
 
 bool ImageAttributesObject::createImageAttributes() {
-    return forwardCreating(*this, attributesHandle, [this] { disposeImageAttributes(); },
-                           gdiplus::GdipCreateImageAttributes);
+    return forwardCreating(
+        *this, attributesHandle, [this] { disposeImageAttributes(); }, gdiplus::GdipCreateImageAttributes);
 }
 
 bool ImageAttributesObject::setImageAttributesWrapMode(int wrapMode, std::uint32_t argb, bool clamp) {

@@ -49,19 +49,21 @@ bool ImageObject::loadImageFromFile(std::string_view path, bool useIcm) {
 }
 
 bool ImageObject::loadImageFromFileW(const wchar_t* path, bool useIcm) {
-    return forwardCreatingIcm(*this, imageHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipLoadImageFromFile,
-                              gdiplus::GdipLoadImageFromFileICM, [&] { return path; });
+    return forwardCreatingIcm(
+        *this, imageHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipLoadImageFromFile,
+        gdiplus::GdipLoadImageFromFileICM, [&] { return path; });
 }
 
 bool ImageObject::loadImageFromStream(const ByteArray& bytes, bool useIcm) {
-    return forwardCreatingIcm(*this, imageHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipLoadImageFromStream,
-                              gdiplus::GdipLoadImageFromStreamICM, [&] { return sourceStream.createFromBytes(bytes); });
+    return forwardCreatingIcm(
+        *this, imageHandle, [this] { disposeImage(); }, useIcm, gdiplus::GdipLoadImageFromStream,
+        gdiplus::GdipLoadImageFromStreamICM, [&] { return sourceStream.createFromBytes(bytes); });
 }
 
 bool ImageObject::cloneImage(ImageObject& target) {
-    return runHandingOverOperation<Gdiplus::GpImage>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpImage** copy) {
-        return forwardGdiplus(gdiplus::GdipCloneImage, imageHandle, copy);
-    });
+    return runHandingOverOperation<Gdiplus::GpImage>(
+        *this, target, [this] { disposeImage(); },
+        [&](Gdiplus::GpImage** copy) { return forwardGdiplus(gdiplus::GdipCloneImage, imageHandle, copy); });
 }
 
 bool ImageObject::saveImageToFile(std::string_view fileName, const std::optional<std::string>& format,
@@ -98,8 +100,7 @@ ByteArray ImageObject::saveImageToStream(const std::optional<std::string>& forma
 bool ImageObject::saveAdd(const EncoderParameterSet& parameters) {
     const EncoderParameterBytes bytes(parameters);
     if (!bytes.valid()) return storeStatus(kStatusInvalidParameter);
-    return callGdiplus(gdiplus::GdipSaveAdd, imageHandle,
-                       static_cast<const Gdiplus::EncoderParameters*>(bytes.data()));
+    return callGdiplus(gdiplus::GdipSaveAdd, imageHandle, static_cast<const Gdiplus::EncoderParameters*>(bytes.data()));
 }
 
 bool ImageObject::saveAddImage(ImageObject& image, const EncoderParameterSet& parameters) {

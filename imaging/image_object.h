@@ -59,11 +59,9 @@ public:
 
     // Saving. An omitted format is the image's own raw format (BMP for the W
     // form); a format without an installed encoder fails and writes nothing.
-    virtual bool saveImageToFile(std::string_view fileName,
-                                 const std::optional<std::string>& format = std::nullopt,
+    virtual bool saveImageToFile(std::string_view fileName, const std::optional<std::string>& format = std::nullopt,
                                  const EncoderParameterSet* parameters = nullptr);
-    virtual bool saveImageToFileW(const wchar_t* fileName,
-                                  const std::optional<std::string>& format = std::nullopt,
+    virtual bool saveImageToFileW(const wchar_t* fileName, const std::optional<std::string>& format = std::nullopt,
                                   const EncoderParameterSet* parameters = nullptr);
     // The encoded picture file; empty on failure.
     virtual ByteArray saveImageToStream(const std::optional<std::string>& format = std::nullopt,

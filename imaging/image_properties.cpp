@@ -43,7 +43,9 @@ bool ImageObject::setPropertyItem(PropertyRecord& item) {
     return ok;
 }
 
-bool ImageObject::removePropertyItem(std::int32_t id) { return forwardGdiplus(gdiplus::GdipRemovePropertyItem, imageHandle, id); }
+bool ImageObject::removePropertyItem(std::int32_t id) {
+    return forwardGdiplus(gdiplus::GdipRemovePropertyItem, imageHandle, id);
+}
 
 std::uint32_t ImageObject::getPropertyIdList(std::vector<std::int32_t>& ids) {
     UINT count = 0;
@@ -58,7 +60,8 @@ std::uint32_t ImageObject::getPropertyIdList(std::vector<std::int32_t>& ids) {
 bool ImageObject::getImagePalette(PaletteRecord& palette) {
     INT size = 0;
     if (!callGdiplus(gdiplus::GdipGetImagePaletteSize, imageHandle, &size)) return false;
-    const std::size_t bytes = std::max<std::size_t>(static_cast<std::size_t>(std::max(size, 0)), sizeof(Gdiplus::ColorPalette));
+    const std::size_t bytes =
+        std::max<std::size_t>(static_cast<std::size_t>(std::max(size, 0)), sizeof(Gdiplus::ColorPalette));
     auto buffer = recordBuffer(bytes);
     auto* native = reinterpret_cast<Gdiplus::ColorPalette*>(buffer.data());
     if (!callGdiplus(gdiplus::GdipGetImagePalette, imageHandle, native, size)) return false;
@@ -74,7 +77,8 @@ bool ImageObject::setImagePalette(PaletteRecord& palette) {
     if (palette.count < 0 || static_cast<std::size_t>(palette.count) > palette.entries.size())
         return storeStatus(Gdiplus::InvalidParameter);
     const std::size_t count = static_cast<std::size_t>(palette.count);
-    auto buffer = recordBuffer(offsetof(Gdiplus::ColorPalette, Entries) + std::max<std::size_t>(count, 1) * sizeof(Gdiplus::ARGB));
+    auto buffer = recordBuffer(offsetof(Gdiplus::ColorPalette, Entries) +
+                               std::max<std::size_t>(count, 1) * sizeof(Gdiplus::ARGB));
     auto* native = reinterpret_cast<Gdiplus::ColorPalette*>(buffer.data());
     native->Flags = static_cast<UINT>(palette.flags);
     native->Count = static_cast<UINT>(count);

@@ -11,18 +11,27 @@ namespace pixmora {
 
 int ImageObject::getImageType() { return forwardQuery<Gdiplus::ImageType>(gdiplus::GdipGetImageType, imageHandle); }
 
-float ImageObject::getImageHorizontalResolution() { return forwardQuery<Gdiplus::REAL>(gdiplus::GdipGetImageHorizontalResolution, imageHandle); }
+float ImageObject::getImageHorizontalResolution() {
+    return forwardQuery<Gdiplus::REAL>(gdiplus::GdipGetImageHorizontalResolution, imageHandle);
+}
 
-float ImageObject::getImageVerticalResolution() { return forwardQuery<Gdiplus::REAL>(gdiplus::GdipGetImageVerticalResolution, imageHandle); }
+float ImageObject::getImageVerticalResolution() {
+    return forwardQuery<Gdiplus::REAL>(gdiplus::GdipGetImageVerticalResolution, imageHandle);
+}
 
 std::uint32_t ImageObject::getImageFlags() { return forwardQuery<UINT>(gdiplus::GdipGetImageFlags, imageHandle); }
 
-std::int32_t ImageObject::getImagePixelFormat() { return forwardQuery<Gdiplus::PixelFormat>(gdiplus::GdipGetImagePixelFormat, imageHandle); }
+std::int32_t ImageObject::getImagePixelFormat() {
+    return forwardQuery<Gdiplus::PixelFormat>(gdiplus::GdipGetImagePixelFormat, imageHandle);
+}
 
 bool ImageObject::getImageThumbnail(std::uint32_t width, std::uint32_t height, ImageObject& target) {
-    return runHandingOverOperation<Gdiplus::GpImage>(*this, target, [this] { disposeImage(); }, [&](Gdiplus::GpImage** thumbnail) {
-        return forwardGdiplus(gdiplus::GdipGetImageThumbnail, imageHandle, width, height, thumbnail, nullptr, nullptr);
-    });
+    return runHandingOverOperation<Gdiplus::GpImage>(
+        *this, target, [this] { disposeImage(); },
+        [&](Gdiplus::GpImage** thumbnail) {
+            return forwardGdiplus(gdiplus::GdipGetImageThumbnail, imageHandle, width, height, thumbnail, nullptr,
+                                  nullptr);
+        });
 }
 
 std::uint32_t ImageObject::imageGetFrameCount(std::string_view dimension) {

@@ -191,7 +191,8 @@ HRESULT GrowAheadStream::CopyTo(IStream* target, ULARGE_INTEGER count, ULARGE_IN
     std::uint8_t buffer[65536];
     while (copied < count.QuadPart) {
         ULONG got = 0;
-        result = Read(buffer, static_cast<ULONG>(std::min<std::uint64_t>(sizeof buffer, count.QuadPart - copied)), &got);
+        result =
+            Read(buffer, static_cast<ULONG>(std::min<std::uint64_t>(sizeof buffer, count.QuadPart - copied)), &got);
         if (FAILED(result) || got == 0) break;
         ULONG put = 0;
         result = target->Write(buffer, got, &put);

@@ -29,8 +29,7 @@ public:
     // Replaces what the object held with a new stream holding the first `size`
     // bytes of `bytes` (all of them when size is omitted; a size beyond the
     // buffer is cut to it). An empty buffer gives an empty, growable stream.
-    virtual IStream* createFromBytes(const ByteArray& bytes = {},
-                                     std::optional<std::size_t> size = std::nullopt);
+    virtual IStream* createFromBytes(const ByteArray& bytes = {}, std::optional<std::size_t> size = std::nullopt);
     // Lets go of the object's reference to the stream; the block goes with the
     // stream's last reference. Nothing when empty.
     virtual void release();

@@ -15,8 +15,7 @@ SizeF rotatedBoxSize(float width, float height, std::int32_t degrees) {
     const float hh = (height - 1) / 2;
     const PointF corners[4] = {{-hw, hh}, {hw, hh}, {-hw, -hh}, {hw, -hh}};
     PointF turned[4];
-    for (int i = 0; i < 4; ++i)
-        turned[i] = {c * corners[i].x + s * corners[i].y, -s * corners[i].x + c * corners[i].y};
+    for (int i = 0; i < 4; ++i) turned[i] = {c * corners[i].x + s * corners[i].y, -s * corners[i].x + c * corners[i].y};
     // The two diagonals: corners 0 and 3, corners 1 and 2.
     return {std::max(std::fabs(turned[3].x - turned[0].x), std::fabs(turned[2].x - turned[1].x)),
             std::max(std::fabs(turned[3].y - turned[0].y), std::fabs(turned[2].y - turned[1].y))};

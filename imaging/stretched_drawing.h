@@ -11,7 +11,6 @@ namespace pixmora {
 
 // The whole picture into (x, y, width, height), other rendering settings as
 // the graphics has them. False when GDI+ could not draw it.
-bool drawImageSampledInside(GraphicsObject& graphics, ImageObject& image, float x, float y, float width,
-                            float height);
+bool drawImageSampledInside(GraphicsObject& graphics, ImageObject& image, float x, float y, float width, float height);
 
 }  // namespace pixmora

@@ -16,7 +16,8 @@ PIXMORA_BIND(L"user32.dll", CallWindowProcW);
 // A window procedure is a 64-bit address: SetWindowLongW would cut it.
 PIXMORA_BIND(L"user32.dll", SetWindowLongPtrW);
 #else
-inline constinit ::pixmora::BoundFunction<decltype(&::SetWindowLongW)> SetWindowLongPtrW{L"user32.dll", "SetWindowLongW"};
+inline constinit ::pixmora::BoundFunction<decltype(&::SetWindowLongW)> SetWindowLongPtrW{L"user32.dll",
+                                                                                         "SetWindowLongW"};
 #endif
 
 PIXMORA_BIND(L"shell32.dll", DragAcceptFiles);

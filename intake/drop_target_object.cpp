@@ -44,8 +44,8 @@ bool DropTargetObject::registerWindow(HWND newWindow, DropCallback callback, std
     }
     dropapi::DragAcceptFiles(window, TRUE);
     windowProcStub = stub;
-    previousWindowProc = reinterpret_cast<WNDPROC>(
-        dropapi::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(stub)));
+    previousWindowProc =
+        reinterpret_cast<WNDPROC>(dropapi::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(stub)));
     if (!previousWindowProc) {
         // Not a window of this process: undo everything.
         dropapi::DragAcceptFiles(window, FALSE);
@@ -106,8 +106,8 @@ void* DropTargetObject::makeWindowProcStub(DropTargetObject* object, StubRoutine
         dropapi::VirtualAlloc(nullptr, kStubPageSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     if (!page) return nullptr;
 #ifdef _WIN64
-    const auto code = x64WindowProcStubCode(reinterpret_cast<std::uintptr_t>(object),
-                                            reinterpret_cast<std::uintptr_t>(routine));
+    const auto code =
+        x64WindowProcStubCode(reinterpret_cast<std::uintptr_t>(object), reinterpret_cast<std::uintptr_t>(routine));
     std::memcpy(page, code.data(), code.size());
     const auto unwindInfo = x64WindowProcStubUnwindInfo();
     std::memcpy(page + kUnwindInfoOffset, unwindInfo.data(), unwindInfo.size());
@@ -117,8 +117,8 @@ void* DropTargetObject::makeWindowProcStub(DropTargetObject* object, StubRoutine
     entry.UnwindData = static_cast<DWORD>(kUnwindInfoOffset);
     std::memcpy(page + kFunctionEntryOffset, &entry, sizeof entry);
 #else
-    const auto code = x86WindowProcStubCode(reinterpret_cast<std::uintptr_t>(object),
-                                            reinterpret_cast<std::uintptr_t>(routine));
+    const auto code =
+        x86WindowProcStubCode(reinterpret_cast<std::uintptr_t>(object), reinterpret_cast<std::uintptr_t>(routine));
     std::memcpy(page, code.data(), code.size());
 #endif
     DWORD previousProtection = 0;

@@ -67,7 +67,7 @@ public:
     std::int32_t getWideNames() const { return wideNames; }
 
 protected:
-    HWND window = nullptr;               // kept after unregisterWindow
+    HWND window = nullptr;  // kept after unregisterWindow
     void* windowProcStub = nullptr;
     WNDPROC previousWindowProc = nullptr;
     DropCallback dropCallback = nullptr;

@@ -20,7 +20,8 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     const std::vector<std::optional<std::string>> paths(settings.slotPaths.begin(), settings.slotPaths.end());
     DecodedPictures slots = composing::loadPictures(settings.loadPictures, paths);
     for (std::size_t k = 0; k < slots.size(); ++k)
-        if (!slots[k] && paths[k] && settings.refuseUnreadablePictures) return composing::unreadable(static_cast<int>(k));
+        if (!slots[k] && paths[k] && settings.refuseUnreadablePictures)
+            return composing::unreadable(static_cast<int>(k));
     clock.finished(ComposePhase::decode);
 
     if (!slots[0]) return composing::failed(ComposeProblem::noFirstSlotPicture);
@@ -34,8 +35,8 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
         cellWidth = std::max(cellWidth, composing::wholePixels(slot->dimension().width));
         cellHeight = std::max(cellHeight, composing::wholePixels(slot->dimension().height));
     }
-    const JoinGeometry geometry = joinGeometry(settings.count, cellWidth, cellHeight, settings.thickness,
-                                               settings.stacked, settings.border);
+    const JoinGeometry geometry =
+        joinGeometry(settings.count, cellWidth, cellHeight, settings.thickness, settings.stacked, settings.border);
     const std::int32_t canvasFormat = canvasPixelFormatFor(format);
     auto canvas = std::make_shared<BitmapObject>();
     const ComposeProblem canvasProblem =
@@ -67,7 +68,8 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
             const RectF& cell = geometry.cells[k];
             // Some decoders read the pixels only now, so a damaged file can
             // still fail here.
-            const bool drawn = drawImageSampledInside(graphics, slots[k]->image(), cell.x, cell.y, cell.width, cell.height);
+            const bool drawn =
+                drawImageSampledInside(graphics, slots[k]->image(), cell.x, cell.y, cell.width, cell.height);
             slots[k].reset();
             if (!drawn && settings.refuseUnreadablePictures) return composing::unreadable(static_cast<int>(k), format);
         }

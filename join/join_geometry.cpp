@@ -26,8 +26,8 @@ RectF alongAxis(bool stacked, double along, double length, double across) {
 
 }  // namespace
 
-JoinGeometry joinGeometry(int count, std::int32_t cellWidth, std::int32_t cellHeight, double thickness,
-                          bool stacked, bool border) {
+JoinGeometry joinGeometry(int count, std::int32_t cellWidth, std::int32_t cellHeight, double thickness, bool stacked,
+                          bool border) {
     const int n = std::clamp(count, 0, 4);
     const double d = std::isfinite(thickness) ? thickness : 0.0;
     // Cell extent along the axis and across it.
@@ -46,10 +46,9 @@ JoinGeometry joinGeometry(int count, std::int32_t cellWidth, std::int32_t cellHe
     if (border && n > 0) {
         // The bar across the far end of the axis, then the one along its side.
         const RectF farEnd = alongAxis(stacked, total - d, d, across);
-        const RectF side = stacked ? RectF{static_cast<float>(across - d), 0.0f, static_cast<float>(d),
-                                           static_cast<float>(total)}
-                                   : RectF{0.0f, static_cast<float>(across - d), static_cast<float>(total),
-                                           static_cast<float>(d)};
+        const RectF side =
+            stacked ? RectF{static_cast<float>(across - d), 0.0f, static_cast<float>(d), static_cast<float>(total)}
+                    : RectF{0.0f, static_cast<float>(across - d), static_cast<float>(total), static_cast<float>(d)};
         geometry.bars.push_back(farEnd);
         geometry.bars.push_back(side);
     }

@@ -26,7 +26,7 @@ struct JoinGeometry {
 // double and handed on as floats, so an odd thickness gives half-pixel bars.
 // The count is a number of slots and is held to 0..4; a thickness that is not
 // a finite number counts as 0.
-JoinGeometry joinGeometry(int count, std::int32_t cellWidth, std::int32_t cellHeight, double thickness,
-                          bool stacked, bool border);
+JoinGeometry joinGeometry(int count, std::int32_t cellWidth, std::int32_t cellHeight, double thickness, bool stacked,
+                          bool border);
 
 }  // namespace pixmora

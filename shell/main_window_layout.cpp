@@ -23,39 +23,89 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 ControlDescription label(string_view name, int page, int left, int top, int width, int height, string_view text,
                          bool bold) {
-    return {.name = string(name), .kind = ControlKind::TransparentLabel, .page = page, .left = left, .top = top,
-            .width = width, .height = height, .text = string(text), .boldFont = bold};
+    return {.name = string(name),
+            .kind = ControlKind::TransparentLabel,
+            .page = page,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = string(text),
+            .boldFont = bold};
 }
 
 // A slot's label, the output path box: the program writes them, the user cannot.
 ControlDescription slotLabel(string_view name, int page, int left, string_view text) {
-    return {.name = string(name), .kind = ControlKind::EditBox, .page = page, .left = left, .top = 30, .width = 176,
-            .height = 48, .text = string(text), .multiLine = true, .readOnly = true, .disabled = true};
+    return {.name = string(name),
+            .kind = ControlKind::EditBox,
+            .page = page,
+            .left = left,
+            .top = 30,
+            .width = 176,
+            .height = 48,
+            .text = string(text),
+            .multiLine = true,
+            .readOnly = true,
+            .disabled = true};
 }
 
 ControlDescription outputBox(string_view name, int page) {
-    return {.name = string(name), .kind = ControlKind::EditBox, .page = page, .left = 9, .top = 289, .width = 600,
-            .height = 24, .text = string(ui::kNoOutputChosenText), .disabled = true};
+    return {.name = string(name),
+            .kind = ControlKind::EditBox,
+            .page = page,
+            .left = 9,
+            .top = 289,
+            .width = 600,
+            .height = 24,
+            .text = string(ui::kNoOutputChosenText),
+            .disabled = true};
 }
 
 ControlDescription pictureBox(string_view name, int page, int left, int top, int width, int height) {
-    return {.name = string(name), .kind = ControlKind::PictureBox, .page = page, .left = left, .top = top,
-            .width = width, .height = height};
+    return {.name = string(name),
+            .kind = ControlKind::PictureBox,
+            .page = page,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height};
 }
 
 ControlDescription button(string_view name, int page, int left, int top, int width, int height, string_view text) {
-    return {.name = string(name), .kind = ControlKind::Button, .page = page, .left = left, .top = top, .width = width,
-            .height = height, .text = string(text)};
+    return {.name = string(name),
+            .kind = ControlKind::Button,
+            .page = page,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = string(text)};
 }
 
 ControlDescription radio(string_view name, int top, string_view text, bool ticked) {
-    return {.name = string(name), .kind = ControlKind::RadioButton, .page = 0, .left = 752, .top = top, .width = 56,
-            .height = 24, .text = string(text), .ticked = ticked, .boldFont = true};
+    return {.name = string(name),
+            .kind = ControlKind::RadioButton,
+            .page = 0,
+            .left = 752,
+            .top = top,
+            .width = 56,
+            .height = 24,
+            .text = string(text),
+            .ticked = ticked,
+            .boldFont = true};
 }
 
 ControlDescription countBox(string_view name, int top) {
-    return {.name = string(name), .kind = ControlKind::EditBox, .page = 1, .left = 584, .top = top, .width = 48,
-            .height = 24, .text = string(ui::kCountDefault), .integerOnly = true, .maxLength = 2};
+    return {.name = string(name),
+            .kind = ControlKind::EditBox,
+            .page = 1,
+            .left = 584,
+            .top = top,
+            .width = 48,
+            .height = 24,
+            .text = string(ui::kCountDefault),
+            .integerOnly = true,
+            .maxLength = 2};
 }
 
 host::WindowDescription buildLayout() {
@@ -63,15 +113,38 @@ host::WindowDescription buildLayout() {
     auto& c = window.controls;
     // Shared by both pages, right of the tab control.
     c.push_back(label(ui::kThicknessCaption, kAllPages, 832, 16, 100, 32, ui::kThicknessCaptionText, true));
-    c.push_back({.name = string(ui::kThicknessBox), .kind = ControlKind::SpinnerEditBox, .page = kAllPages,
-                 .left = 832, .top = 48, .width = 66, .height = 32, .text = string(ui::kThicknessDefault),
-                 .integerOnly = true, .rewriteAsWholeNumber = true, .spinnerMinimum = 0, .spinnerMaximum = 100});
+    c.push_back({.name = string(ui::kThicknessBox),
+                 .kind = ControlKind::SpinnerEditBox,
+                 .page = kAllPages,
+                 .left = 832,
+                 .top = 48,
+                 .width = 66,
+                 .height = 32,
+                 .text = string(ui::kThicknessDefault),
+                 .integerOnly = true,
+                 .rewriteAsWholeNumber = true,
+                 .spinnerMinimum = 0,
+                 .spinnerMaximum = 100});
     c.push_back(label(ui::kColourCaption, kAllPages, 832, 80, 100, 32, ui::kColourCaptionText, true));
-    c.push_back({.name = string(ui::kColourPicker), .kind = ControlKind::ColourPicker, .page = kAllPages,
-                 .left = 832, .top = 112, .width = 80, .height = 40, .colour = kWhite});
-    c.push_back({.name = string(ui::kBorderToggle), .kind = ControlKind::ToggleCheckBox, .page = kAllPages,
-                 .left = 832, .top = 168, .width = 80, .height = 40, .text = string(ui::kBorderToggleText),
-                 .ticked = true, .boldFont = true, .textColour = kRed});
+    c.push_back({.name = string(ui::kColourPicker),
+                 .kind = ControlKind::ColourPicker,
+                 .page = kAllPages,
+                 .left = 832,
+                 .top = 112,
+                 .width = 80,
+                 .height = 40,
+                 .colour = kWhite});
+    c.push_back({.name = string(ui::kBorderToggle),
+                 .kind = ControlKind::ToggleCheckBox,
+                 .page = kAllPages,
+                 .left = 832,
+                 .top = 168,
+                 .width = 80,
+                 .height = 40,
+                 .text = string(ui::kBorderToggleText),
+                 .ticked = true,
+                 .boldFont = true,
+                 .textColour = kRed});
     // Join page: four slots side by side, 184 pixels apart.
     for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
         c.push_back(slotLabel(ui::kSlotLabels[slot], kJoinPage, 9 + 184 * static_cast<int>(slot),
@@ -102,8 +175,13 @@ host::WindowDescription buildLayout() {
     c.push_back(button(ui::kSplitChooseOutput, kSplitPage, 617, 289, 104, 24, ui::kChooseOutputText));
     c.push_back(pictureBox(ui::kSplitPreview, kSplitPage, 9, 321, 728, 384));
     // Last, so that it lies beneath every control on its pages.
-    c.push_back({.name = string(ui::kTabs), .kind = ControlKind::TabControl, .page = kAllPages, .left = 0, .top = 0,
-                 .width = 824, .height = 712,
+    c.push_back({.name = string(ui::kTabs),
+                 .kind = ControlKind::TabControl,
+                 .page = kAllPages,
+                 .left = 0,
+                 .top = 0,
+                 .width = 824,
+                 .height = 712,
                  .pageCaptions = {string(ui::kJoinPageCaption), string(ui::kSplitPageCaption)}});
     return window;
 }

@@ -35,7 +35,9 @@ public:
     LockedPixels(const LockedPixels&) = delete;
     LockedPixels& operator=(const LockedPixels&) = delete;
     bool locked() const { return locked_ && data_.Scan0; }
-    BYTE* row(std::int32_t y) const { return static_cast<BYTE*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride; }
+    BYTE* row(std::int32_t y) const {
+        return static_cast<BYTE*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
+    }
     std::int32_t stride() const { return data_.Stride; }
 
 private:
@@ -87,7 +89,8 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
     std::array<BitmapObject, 2> parts;
     std::array<bool, 2> done{};
     {
-        const LockedPixels pixels(*canvas, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite);
+        const LockedPixels pixels(*canvas, RectI{0, 0, width, height},
+                                  Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite);
         if (!pixels.locked()) return std::nullopt;
         runInParallel(2, 2, [&](std::size_t i) {
             const std::int32_t first = i == 0 ? 0 : cut->cut;
@@ -101,7 +104,8 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
             }
             pieces[i].disposeImage();
             BitmapObject& part = parts[i];
-            if (!part.createBitmapFromScan0(width, last - first, pixels.stride(), kPixelFormat24bppRGB, pixels.row(first)))
+            if (!part.createBitmapFromScan0(width, last - first, pixels.stride(), kPixelFormat24bppRGB,
+                                            pixels.row(first)))
                 return;
             part.bitmapSetResolution(horizontalDpi, verticalDpi);
             GraphicsObject graphics;
@@ -124,7 +128,8 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
         });
         if (!done[0] || !done[1]) return std::nullopt;
     }
-    std::vector<jpeg::JpegScan> stripes(std::make_move_iterator(encoded.begin()), std::make_move_iterator(encoded.end()));
+    std::vector<jpeg::JpegScan> stripes(std::make_move_iterator(encoded.begin()),
+                                        std::make_move_iterator(encoded.end()));
     std::optional<ByteArray> bytes = joinStripes(stripes, height);
     if (!bytes) return std::nullopt;
     clock.finished(ComposePhase::encode);
@@ -172,7 +177,8 @@ ComposedPicture composeSplitCanvas(const SplitSettings& settings) {
         source.reset();
         const SplitGeometry lines =
             splitGeometry(width, height, settings.rows, settings.columns, settings.thickness, settings.border);
-        for (const RectF& line : lines.horizontal) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
+        for (const RectF& line : lines.horizontal)
+            graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
         for (const RectF& line : lines.vertical) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
         // The graphics goes before encoding, so everything drawn is in the bitmap.
     }

@@ -92,8 +92,8 @@ double splitLineCount(double bands, bool border) {
     return std::min(count, std::numeric_limits<double>::max());
 }
 
-SplitGeometry splitGeometry(std::int32_t width, std::int32_t height, double rows, double columns,
-                            double thickness, bool border) {
+SplitGeometry splitGeometry(std::int32_t width, std::int32_t height, double rows, double columns, double thickness,
+                            bool border) {
     const double d = std::isfinite(thickness) ? thickness : 0.0;
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);

@@ -34,7 +34,7 @@ double splitLineCount(double bands, bool border);
 // pixels whose sample point lies between its edges, so these lines colour
 // exactly the pixels all the lines would; every line given is one of the
 // pass's own lines, unchanged.
-SplitGeometry splitGeometry(std::int32_t width, std::int32_t height, double rows, double columns,
-                            double thickness, bool border);
+SplitGeometry splitGeometry(std::int32_t width, std::int32_t height, double rows, double columns, double thickness,
+                            bool border);
 
 }  // namespace pixmora

@@ -16,7 +16,8 @@ DecodedPictures KeptPictures::load(const std::vector<std::optional<std::string>>
     std::vector<std::shared_ptr<DecodedPicture>> found(wanted.size());
     std::vector<std::size_t> toDecode;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == wanted[i]; });
+        const auto entry =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == wanted[i]; });
         const std::optional<PictureFileStamp> stamp = pictureFileStamp(wanted[i]);
         if (entry != entries_.end() && stamp && entry->picture->stamp() == *stamp) {
             found[i] = entry->picture;
@@ -74,8 +75,8 @@ std::size_t KeptPictures::keptMemory() const {
 }
 
 KeptPictures& keptPictures() {
-    static KeptPictures* const pictures = new KeptPictures(sizeof(void*) == 4 ? std::size_t{512} << 20
-                                                                              : std::size_t{2048} << 20);
+    static KeptPictures* const pictures =
+        new KeptPictures(sizeof(void*) == 4 ? std::size_t{512} << 20 : std::size_t{2048} << 20);
     return *pictures;
 }
 

@@ -9,7 +9,8 @@ namespace {
 TEST(RuntimeBinding, FindsASystemFunctionOnceAndKeepsIt) {
     BoundFunction<decltype(&::GetTickCount)> tick{L"kernel32.dll", "GetTickCount"};
     ASSERT_TRUE(tick.available());
-    EXPECT_EQ(tick.address(), reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTickCount")));
+    EXPECT_EQ(tick.address(),
+              reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTickCount")));
     EXPECT_GT(tick(), 0u);
 }
 
@@ -35,8 +36,8 @@ DWORD WINAPI fixedTick() { return 4242; }
 
 TEST(RuntimeBinding, ABindingCanBePointedElsewhereAndBack) {
     BoundFunction<decltype(&::GetTickCount)> tick{L"kernel32.dll", "GetTickCount"};
-    const auto real = reinterpret_cast<decltype(&::GetTickCount)>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTickCount"));
+    const auto real =
+        reinterpret_cast<decltype(&::GetTickCount)>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTickCount"));
     // Not looked up yet: the lookup happens first, and its result is given back.
     EXPECT_EQ(tick.rebind(fixedTick), real);
     EXPECT_EQ(tick(), 4242u);

@@ -26,7 +26,7 @@ TEST(UniqueHandle, ReleasesEachHandleOnceWhereverItMoves) {
         Counted c(2);
         c = std::move(b);  // 2 goes, 1 moves in
         EXPECT_EQ(released, std::vector<int>{2});
-        c.reset(3);  // 1 goes
+        c.reset(3);    // 1 goes
         *c.put() = 4;  // 3 goes, 4 comes in through the address
         EXPECT_EQ(released, (std::vector<int>{2, 1, 3}));
         Counted d(5);

@@ -108,8 +108,8 @@ protected:
     // checks the outcome: written (decodable, `width` x `height` when given)
     // or refused with status 1, a one-line message with `message`, and the
     // old bytes kept. Nothing else in the output folder may appear.
-    void expectRun(const std::vector<std::string>& arguments, bool written, const std::string& message,
-                   int width = 0, int height = 0) {
+    void expectRun(const std::vector<std::string>& arguments, bool written, const std::string& message, int width = 0,
+                   int height = 0) {
         testing::TemporaryFolder out;
         const std::string target = out.file("out.img");
         const ByteArray old = {'o', 'l', 'd'};

@@ -75,9 +75,8 @@ TEST_F(CliEndToEnd, JoinWritesTheWindowsPicture) {
 
 TEST_F(CliEndToEnd, SplitInAnotherFormatWritesTheWindowsPictureInThatFormat) {
     const std::string out = folder.file("split.jpg");
-    const CliRun run =
-        runCli({"split", "--rows", "3", "--cols", "2", "--thickness", "2", "--no-border", "--format", "bmp", "-o",
-                out, first});
+    const CliRun run = runCli({"split", "--rows", "3", "--cols", "2", "--thickness", "2", "--no-border", "--format",
+                               "bmp", "-o", out, first});
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
     const testing::DecodedPicture written = testing::decodePictureFile(testing::textPath(out));
@@ -107,7 +106,9 @@ TEST_F(CliEndToEnd, TimingsNameEveryPhase) {
 TEST_F(CliEndToEnd, UsageErrorsExitWithTwoAndTheUsage) {
     const std::string out = folder.file("never.png");
     for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{}, {"join", out}, {"split", "--rows", "x", "-o", out, first},
+         std::vector<std::vector<std::string>>{{},
+                                               {"join", out},
+                                               {"split", "--rows", "x", "-o", out, first},
                                                {"join", "-o", out, first, first, first, first, first}}) {
         const CliRun run = runCli(arguments);
         ASSERT_FALSE(run.timedOut);

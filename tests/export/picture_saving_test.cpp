@@ -64,10 +64,13 @@ TEST_F(PictureSaving, FailuresWriteNothingAndSayWhy) {
         std::string reason;
     };
     for (const Case& c : {
-             Case{"folder gone", settings, folder.file("gone\\拼接图_abc123.JPG"), writeFailureReason(ERROR_PATH_NOT_FOUND)},
+             Case{"folder gone", settings, folder.file("gone\\拼接图_abc123.JPG"),
+                  writeFailureReason(ERROR_PATH_NOT_FOUND)},
              Case{"read-only file", settings, kept, writeFailureReason(ERROR_ACCESS_DENIED)},
-             Case{"a folder in the way", settings, testing::pathText(folder.path()), writeFailureReason(ERROR_DIRECTORY)},
-             Case{"no encoder", metafileSettings, folder.file("metafile.JPG"), composeProblemText(ComposeProblem::noEncoder)},
+             Case{"a folder in the way", settings, testing::pathText(folder.path()),
+                  writeFailureReason(ERROR_DIRECTORY)},
+             Case{"no encoder", metafileSettings, folder.file("metafile.JPG"),
+                  composeProblemText(ComposeProblem::noEncoder)},
              Case{"no picture in slot 1", emptySettings, folder.file("none.JPG"),
                   composeProblemText(ComposeProblem::noFirstSlotPicture)},
          }) {
@@ -100,9 +103,9 @@ TEST(SaveMessages, TextsAndTheSavePathRule) {
         bool accepted;
     };
     const std::string unchosen(ui::kNoOutputChosenText);
-    for (const Case& c : {Case{unchosen, false}, Case{"\\拼接图_abc123.JPG", false},
-                          Case{"C:\\x\\拼接图_abc123.JPG", true}, Case{"D:\\\\分割图_abc123.JPG", true},
-                          Case{unchosen + " ", true}, Case{"", false}})
+    for (const Case& c :
+         {Case{unchosen, false}, Case{"\\拼接图_abc123.JPG", false}, Case{"C:\\x\\拼接图_abc123.JPG", true},
+          Case{"D:\\\\分割图_abc123.JPG", true}, Case{unchosen + " ", true}, Case{"", false}})
         EXPECT_EQ(isAcceptedSavePath(c.path), c.accepted) << c.path;
 }
 

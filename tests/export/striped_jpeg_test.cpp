@@ -17,14 +17,15 @@ namespace {
 void fillCanvas(BitmapObject& canvas, int width, int height, std::uint32_t seed) {
     ASSERT_TRUE(canvas.createBitmapFromScan0(width, height, kPixelFormat24bppRGB));
     Gdiplus::BitmapData data{};
-    ASSERT_TRUE(canvas.bitmapLockBits(RectI{0, 0, width, height}, Gdiplus::ImageLockModeWrite, kPixelFormat24bppRGB, data));
+    ASSERT_TRUE(
+        canvas.bitmapLockBits(RectI{0, 0, width, height}, Gdiplus::ImageLockModeWrite, kPixelFormat24bppRGB, data));
     const testing::Picture noise = testing::noisePicture(width, height, seed);
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<std::uint8_t*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride;
         for (int x = 0; x < width; ++x) {
             const bool smooth = ((x / 24) + (y / 20)) % 3 == 0;
-            const std::uint32_t pixel = smooth ? 0xFF000000u | (x * 5 % 256) << 16 | (y * 3 % 256) << 8 | 0x40
-                                               : noise.at(x, y);
+            const std::uint32_t pixel =
+                smooth ? 0xFF000000u | (x * 5 % 256) << 16 | (y * 3 % 256) << 8 | 0x40 : noise.at(x, y);
             row[3 * x] = static_cast<std::uint8_t>(pixel);
             row[3 * x + 1] = static_cast<std::uint8_t>(pixel >> 8);
             row[3 * x + 2] = static_cast<std::uint8_t>(pixel >> 16);

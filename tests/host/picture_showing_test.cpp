@@ -13,7 +13,8 @@ namespace pixmora::host {
 namespace {
 
 // A bitmap of the format with four quadrants of the given ARGB colours.
-void fillQuadrants(BitmapObject& bitmap, std::int32_t format, int width, int height, const std::uint32_t (&colours)[4]) {
+void fillQuadrants(BitmapObject& bitmap, std::int32_t format, int width, int height,
+                   const std::uint32_t (&colours)[4]) {
     ASSERT_TRUE(bitmap.createBitmapFromScan0(width, height, format));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -68,7 +69,8 @@ TEST(MakeShownPicture, NearItsOwnSizeGdiplusScalesIt) {
     BitmapObject same;
     ASSERT_TRUE(makeShownPicture(picture, 40, 20, same));
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 40; ++x) ASSERT_EQ(same.bitmapGetPixel(x, y), picture.bitmapGetPixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(same.bitmapGetPixel(x, y), picture.bitmapGetPixel(x, y)) << x << "," << y;
     BitmapObject smaller;
     ASSERT_TRUE(makeShownPicture(picture, 30, 15, smaller));
     EXPECT_EQ(smaller.getImageWidth(), 30u);

@@ -26,12 +26,12 @@ struct FitCase {
 
 TEST(FitPictureInBox, CentresShrinksAndNeverEnlarges) {
     const FitCase cases[] = {
-        {728, 384, 2000, 1000, {0, 10, 728, 364}},   // wider: fills the width
-        {728, 384, 100, 50, {314, 167, 100, 50}},    // smaller: natural size
-        {176, 184, 1000, 2000, {42, 0, 92, 184}},    // taller: fills the height
-        {176, 184, 176, 184, {0, 0, 176, 184}},      // exactly the box
-        {176, 184, 177, 10, {0, 87, 176, 10}},       // one pixel too wide
-        {176, 184, 5000, 1, {0, 91, 176, 1}},        // a line keeps one pixel
+        {728, 384, 2000, 1000, {0, 10, 728, 364}},  // wider: fills the width
+        {728, 384, 100, 50, {314, 167, 100, 50}},   // smaller: natural size
+        {176, 184, 1000, 2000, {42, 0, 92, 184}},   // taller: fills the height
+        {176, 184, 176, 184, {0, 0, 176, 184}},     // exactly the box
+        {176, 184, 177, 10, {0, 87, 176, 10}},      // one pixel too wide
+        {176, 184, 5000, 1, {0, 91, 176, 1}},       // a line keeps one pixel
         {176, 184, 0, 10, {}},
         {0, 184, 10, 10, {}},
     };

@@ -40,8 +40,8 @@ struct RotatedSizeCase {
 
 TEST(RotatedSize, BoxOfTheCornerPixelCentres) {
     const RotatedSizeCase cases[] = {
-        {100, 50, 0, 99, 49},           {100, 50, 90, 49, 99},   {100, 100, 45, 140.007f, 140.007f},
-        {100, 50, 180, 99, 49},         {1, 1, 30, 0, 0},        {100, 50, -30, 0, 0},  // -30: compared below
+        {100, 50, 0, 99, 49},   {100, 50, 90, 49, 99}, {100, 100, 45, 140.007f, 140.007f},
+        {100, 50, 180, 99, 49}, {1, 1, 30, 0, 0},      {100, 50, -30, 0, 0},  // -30: compared below
     };
     BitmapObject bitmap;
     for (const auto& c : cases) {
@@ -99,7 +99,8 @@ TEST(RotateByAngle, GivenSizeAndEmptySource) {
     BitmapObject source;
     loaded(source, testing::solidPicture(10, 10, 0xFF0000FF));
     BitmapObject rotated;
-    ASSERT_TRUE(source.rotateByAngle(90, rotated, std::nullopt, Gdiplus::InterpolationModeNearestNeighbor, SizeF{30, 20}));
+    ASSERT_TRUE(
+        source.rotateByAngle(90, rotated, std::nullopt, Gdiplus::InterpolationModeNearestNeighbor, SizeF{30, 20}));
     EXPECT_EQ(rotated.getImageWidth(), 30u);
     EXPECT_EQ(rotated.getImageHeight(), 20u);
     EXPECT_EQ(pixelsOf(rotated).at(15, 10), 0xFF0000FFu);
@@ -242,7 +243,7 @@ const Unrepresentable kUnrepresentable[] = {
 int bitmapsCreated = 0;
 decltype(&::Gdiplus::DllExports::GdipCreateBitmapFromScan0) realCreateBitmapFromScan0;
 Gdiplus::GpStatus WINGDIPAPI countCreateBitmapFromScan0(INT width, INT height, INT stride, Gdiplus::PixelFormat format,
-                                                      BYTE* pixels, Gdiplus::GpBitmap** bitmap) {
+                                                        BYTE* pixels, Gdiplus::GpBitmap** bitmap) {
     ++bitmapsCreated;
     return realCreateBitmapFromScan0(width, height, stride, format, pixels, bitmap);
 }
@@ -257,10 +258,12 @@ TEST(RotateByAngle, AnglesAndSizesWithoutAnIntegerValueAreRefused) {
         SCOPED_TRACE(number.name);
         const std::pair<const char*, std::function<bool(BitmapObject&)>> calls[] = {
             {"angle", [&](BitmapObject& target) { return source.rotateByAngle(number.value, target); }},
-            {"width", [&](BitmapObject& target) {
+            {"width",
+             [&](BitmapObject& target) {
                  return source.rotateByAngle(30, target, std::nullopt, std::nullopt, SizeF{number.value, 10});
              }},
-            {"height", [&](BitmapObject& target) {
+            {"height",
+             [&](BitmapObject& target) {
                  return source.rotateByAngle(30, target, 0xFF000000u, std::nullopt, SizeF{10, number.value});
              }},
         };
@@ -286,7 +289,7 @@ TEST(RotateByAngle, AnglesAndSizesWithoutAnIntegerValueAreRefused) {
 int effectsApplied = 0;
 decltype(&::Gdiplus::DllExports::GdipBitmapApplyEffect) realBitmapApplyEffect;
 Gdiplus::GpStatus WINGDIPAPI countBitmapApplyEffect(Gdiplus::GpBitmap* bitmap, Gdiplus::CGpEffect* effect, RECT* area,
-                                                  BOOL useAuxData, void** auxData, INT* auxDataSize) {
+                                                    BOOL useAuxData, void** auxData, INT* auxDataSize) {
     ++effectsApplied;
     return realBitmapApplyEffect(bitmap, effect, area, useAuxData, auxData, auxDataSize);
 }
@@ -299,9 +302,9 @@ TEST(BitmapEffects, AreasWhoseEdgesOverflowAreRefused) {
     effect.setAuxData(auxData);
     effect.setAuxDataSize(16);
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipBitmapApplyEffect)> applying(gdiplus::GdipBitmapApplyEffect,
-                                                                                     countBitmapApplyEffect);
+                                                                                       countBitmapApplyEffect);
     realBitmapApplyEffect = applying.real();
-    const RectI areas[] = {{INT_MAX, 0, 1, 1}, {0, INT_MAX, 1, 1}, {INT_MIN, 0, -1, 1},
+    const RectI areas[] = {{INT_MAX, 0, 1, 1},  {0, INT_MAX, 1, 1}, {INT_MIN, 0, -1, 1},
                            {0, INT_MIN, 1, -1}, {1, 1, INT_MAX, 1}, {-1, -1, 1, INT_MIN}};
     for (const RectI& area : areas) {
         SCOPED_TRACE(::testing::Message() << area.x << ", " << area.y << ", " << area.width << ", " << area.height);
@@ -368,11 +371,15 @@ TEST(IntoItself, APictureMadeFromTheObjectsOwnReplacesIt) {
         {"cloneImage", [](BitmapObject& b) { return b.cloneImage(b); }, 20, 10, red, white},
         {"getImageThumbnail", [](BitmapObject& b) { return b.getImageThumbnail(10, 5, b); }, 10, 5, red, white},
         {"cloneBitmapArea",
-         [](BitmapObject& b) { return b.cloneBitmapArea(RectF{10, 0, 10, 10}, kPixelFormat32bppARGB, b); }, 10, 10,
-         green, white},
+         [](BitmapObject& b) {
+             return b.cloneBitmapArea(RectF{10, 0, 10, 10}, kPixelFormat32bppARGB, b);
+         },
+         10, 10, green, white},
         {"cloneBitmapAreaI",
-         [](BitmapObject& b) { return b.cloneBitmapAreaI(RectI{0, 5, 10, 5}, kPixelFormat32bppARGB, b); }, 10, 5,
-         blue, blue},
+         [](BitmapObject& b) {
+             return b.cloneBitmapAreaI(RectI{0, 5, 10, 5}, kPixelFormat32bppARGB, b);
+         },
+         10, 5, blue, blue},
         {"rotateByAngle",
          [](BitmapObject& b) {
              return b.rotateByAngle(180, b, std::nullopt, Gdiplus::InterpolationModeNearestNeighbor, SizeF{20, 10});
@@ -380,7 +387,7 @@ TEST(IntoItself, APictureMadeFromTheObjectsOwnReplacesIt) {
          20, 10, white, red},
     };
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDisposeImage)> disposing(gdiplus::GdipDisposeImage,
-                                                                                 noteDisposeImage);
+                                                                                   noteDisposeImage);
     realDisposeImage = disposing.real();
     for (const Case& c : cases) {
         for (bool fromBytes : {false, true}) {
@@ -420,7 +427,7 @@ TEST(IntoItself, APictureMadeFromTheObjectsOwnReplacesIt) {
 // freed, each once.
 std::vector<Gdiplus::GpBitmap*> canvasesCreated;
 Gdiplus::GpStatus WINGDIPAPI noteCreateBitmapFromScan0(INT width, INT height, INT stride, Gdiplus::PixelFormat format,
-                                                     BYTE* pixels, Gdiplus::GpBitmap** bitmap) {
+                                                       BYTE* pixels, Gdiplus::GpBitmap** bitmap) {
     const Gdiplus::GpStatus status = realCreateBitmapFromScan0(width, height, stride, format, pixels, bitmap);
     if (*bitmap) canvasesCreated.push_back(*bitmap);
     return status;
@@ -448,10 +455,10 @@ TEST(RotateByAngle, AFailedStepDecidesTheStatusAndWhatWasMadeIsFreed) {
         gdiplus::GdipCreateBitmapFromScan0, noteCreateBitmapFromScan0);
     realCreateBitmapFromScan0 = creating.real();
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDisposeImage)> disposing(gdiplus::GdipDisposeImage,
-                                                                                 noteDisposeImage);
+                                                                                   noteDisposeImage);
     realDisposeImage = disposing.real();
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteGraphics)> deleting(gdiplus::GdipDeleteGraphics,
-                                                                                  noteDeleteGraphics);
+                                                                                    noteDeleteGraphics);
     realDeleteGraphics = deleting.real();
     auto expectCanvasFreed = [](std::size_t graphicsMade) {
         ASSERT_EQ(canvasesCreated.size(), 1u);
@@ -474,7 +481,7 @@ TEST(RotateByAngle, AFailedStepDecidesTheStatusAndWhatWasMadeIsFreed) {
     {
         SCOPED_TRACE("no background brush");
         testing::StandIn<decltype(&::Gdiplus::DllExports::GdipCreateSolidFill)> refusing(gdiplus::GdipCreateSolidFill,
-                                                                                       refuseSolidFill);
+                                                                                         refuseSolidFill);
         canvasesCreated.clear();
         imagesDisposed.clear();
         graphicsDeleted.clear();

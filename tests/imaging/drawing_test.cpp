@@ -15,7 +15,7 @@ namespace {
 using testing::Picture;
 
 BoundFunction<decltype(&::Gdiplus::DllExports::GdipGetImagePixelFormat)> pixelFormatOf{L"gdiplus.dll",
-                                                                                      "GdipGetImagePixelFormat"};
+                                                                                       "GdipGetImagePixelFormat"};
 
 // The bitmap's pixels, read back from lossless PNG bytes.
 Picture pixelsOf(BitmapObject& bitmap) {

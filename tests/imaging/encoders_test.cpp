@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Encoders, EncoderParameterListing,
                                            kGifFormatText),
                          [](const auto& info) {
                              const std::string format = info.param;
-                             return format == kJpegFormatText  ? std::string("jpeg")
-                                    : format == kPngFormatText ? std::string("png")
+                             return format == kJpegFormatText   ? std::string("jpeg")
+                                    : format == kPngFormatText  ? std::string("png")
                                     : format == kTiffFormatText ? std::string("tiff")
                                     : format == kBmpFormatText  ? std::string("bmp")
                                                                 : std::string("gif");
@@ -267,13 +267,15 @@ TEST(EncoderParameters, AListThatDoesNotFitItsBufferIsNotRead) {
         {"a record count that wraps", [](WrittenList& w) { w.list()->Count = 0x0924924Au; }},
         {"values past the end", [](WrittenList& w) { w.list()->Parameter[1].NumberOfValues = 4; }},
         // 0x10000000 values of 16 bytes would make 0 bytes in 32 bits.
-        {"a rational-range count that wraps", [](WrittenList& w) {
+        {"a rational-range count that wraps",
+         [](WrittenList& w) {
              w.list()->Parameter[0].Type = 8;
              w.list()->Parameter[0].NumberOfValues = 0x10000000u;
          }},
         // 0x40000001 longs would make 4 bytes in 32 bits.
         {"a long count that wraps", [](WrittenList& w) { w.list()->Parameter[1].NumberOfValues = 0x40000001u; }},
-        {"values outside the buffer", [](WrittenList& w) {
+        {"values outside the buffer",
+         [](WrittenList& w) {
              static const std::int32_t elsewhere[3] = {1, 2, 3};
              w.list()->Parameter[1].Value = const_cast<std::int32_t*>(elsewhere);
          }},
@@ -303,16 +305,16 @@ TEST(EncoderParameters, TheValueGuardDoesNotWrap) {
         bool fits;
     };
     const Case cases[] = {
-        {16, 0x10000000u, 0, false},          // 16 x 0x10000000 wraps to 0
-        {4, 0x40000001u, 4, false},           // wraps to 4
-        {8, 0x20000001u, 8, false},           // wraps to 8
-        {2, 0x80000002u, 4, false},           // wraps to 4
+        {16, 0x10000000u, 0, false},  // 16 x 0x10000000 wraps to 0
+        {4, 0x40000001u, 4, false},   // wraps to 4
+        {8, 0x20000001u, 8, false},   // wraps to 8
+        {2, 0x80000002u, 4, false},   // wraps to 4
         {16, 0x10000001u, 0xFFFFFFFFu, false},
         {16, 2, 32, true},
         {16, 2, 31, false},
         {4, 0, 0, true},
         {1, 0xFFFFFFFFu, 0xFFFFFFFFu, true},
-        {0, 0xFFFFFFFFu, 0, true},            // unknown type: no values to read
+        {0, 0xFFFFFFFFu, 0, true},  // unknown type: no values to read
     };
     for (const Case& c : cases) {
         EXPECT_EQ(encoderValuesFit<std::uint32_t>(c.bytesPerValue, c.count, c.available), c.fits)

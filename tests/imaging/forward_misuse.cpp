@@ -15,9 +15,11 @@ namespace pixmora {
 bool drawLineWithPen(GraphicsObject& graphics, ToolkitObject& pen, BrushObject& brush) {
     (void)brush;
 #if defined(PIXMORA_MISUSE_BRUSH_FOR_PEN)
-    return forwardGdiplus(gdiplus::GdipDrawLine, graphics.nativeGraphics(), brush.nativeBrush(), 0.0f, 0.0f, 8.0f, 8.0f);
+    return forwardGdiplus(gdiplus::GdipDrawLine, graphics.nativeGraphics(), brush.nativeBrush(), 0.0f, 0.0f, 8.0f,
+                          8.0f);
 #elif defined(PIXMORA_MISUSE_UNTYPED_HANDLE)
-    return forwardGdiplus(gdiplus::GdipDrawLine, graphics.nativeGraphics(), pen.getNativeHandle(), 0.0f, 0.0f, 8.0f, 8.0f);
+    return forwardGdiplus(gdiplus::GdipDrawLine, graphics.nativeGraphics(), pen.getNativeHandle(), 0.0f, 0.0f, 8.0f,
+                          8.0f);
 #else
     return forwardGdiplus(gdiplus::GdipDrawLine, graphics.nativeGraphics(), nativeHandleAs<Gdiplus::GpPen>(pen), 0.0f,
                           0.0f, 8.0f, 8.0f);
@@ -40,8 +42,8 @@ bool drawLineIAt(GraphicsObject& graphics, ToolkitObject& pen, float x, std::int
 // an enumeration, a bitmap where an image is wanted and null for an absent
 // object.
 bool acceptedConversions(GraphicsObject& graphics, BrushObject& brush, BitmapObject& bitmap, int mode) {
-    const bool filled = forwardGdiplus(gdiplus::GdipFillRectangle, graphics.nativeGraphics(), brush.nativeSolidFill(),
-                                       0, 0, 8, 8);
+    const bool filled =
+        forwardGdiplus(gdiplus::GdipFillRectangle, graphics.nativeGraphics(), brush.nativeSolidFill(), 0, 0, 8, 8);
     const bool coloured = forwardGdiplus(gdiplus::GdipSetSolidFillColor, brush.nativeSolidFill(), 0xFF336699u);
     const bool set = forwardGdiplus(gdiplus::GdipSetInterpolationMode, graphics.nativeGraphics(), mode);
     const bool drawn = forwardGdiplus(gdiplus::GdipDrawImageRectRect, graphics.nativeGraphics(), bitmap.nativeBitmap(),

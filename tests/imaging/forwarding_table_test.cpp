@@ -59,9 +59,11 @@ struct Row {
     int emptyStatus = kStatusInvalidParameter;
 };
 
+// clang-format off
 #define ROW(name, ...) Row{name, [](GraphicsObject& g, Arguments& a) { (void)a; __VA_ARGS__; }}
 #define ROW_STATUS(name, status, ...) \
     Row{name, [](GraphicsObject& g, Arguments& a) { (void)a; __VA_ARGS__; }, status, status}
+// clang-format on
 
 const std::vector<Row>& graphicsRows() {
     static const std::vector<Row> rows = {
@@ -159,7 +161,8 @@ const std::vector<Row>& graphicsRows() {
         ROW("drawImageRectI", g.drawImageRectI(a.image, 1, 1)),
         ROW("drawImage", g.drawImage(a.image, 1, 1)),
         ROW("drawImageI", g.drawImageI(a.image, 1, 1)),
-        ROW("drawCachedBitmap", CachedBitmapObject cached(a.image, a.target.graphics); g.drawCachedBitmap(cached, 1, 1)),
+        ROW("drawCachedBitmap", CachedBitmapObject cached(a.image, a.target.graphics);
+            g.drawCachedBitmap(cached, 1, 1)),
         ROW("drawImageRectRect", g.drawImageRectRect(a.image, 1, 1, 5, 5)),
         ROW("drawImageRectRectI", g.drawImageRectRectI(a.image, 1, 1, 5, 5)),
         ROW("drawImagePoints", g.drawImagePoints(a.image, 0, 0, 9, 0, 0, 9)),
@@ -177,9 +180,12 @@ const std::vector<Row>& graphicsRows() {
         ROW("enumerateMetafileDestPointI", g.enumerateMetafileDestPointI(a.metafile, PointI{1, 1}, acceptRecord)),
         ROW("enumerateMetafileDestRect", g.enumerateMetafileDestRect(a.metafile, a.rect, acceptRecord)),
         ROW("enumerateMetafileDestRectI", g.enumerateMetafileDestRectI(a.metafile, RectI{0, 0, 9, 9}, acceptRecord)),
-        ROW("enumerateMetafileSrcRectDestPoints", a.points.resize(3); g.enumerateMetafileSrcRectDestPoints(a.metafile, a.points, a.rect, 2, acceptRecord)),
-        ROW("enumerateMetafileSrcRectDestRect", g.enumerateMetafileSrcRectDestRect(a.metafile, a.rect, a.rect, 2, acceptRecord)),
-        ROW("enumerateMetafileSrcRectDestRectI", g.enumerateMetafileSrcRectDestRectI(a.metafile, RectI{0, 0, 9, 9}, RectI{0, 0, 9, 9}, 2, acceptRecord)),
+        ROW("enumerateMetafileSrcRectDestPoints", a.points.resize(3);
+            g.enumerateMetafileSrcRectDestPoints(a.metafile, a.points, a.rect, 2, acceptRecord)),
+        ROW("enumerateMetafileSrcRectDestRect",
+            g.enumerateMetafileSrcRectDestRect(a.metafile, a.rect, a.rect, 2, acceptRecord)),
+        ROW("enumerateMetafileSrcRectDestRectI",
+            g.enumerateMetafileSrcRectDestRectI(a.metafile, RectI{0, 0, 9, 9}, RectI{0, 0, 9, 9}, 2, acceptRecord)),
         ROW("setClipGraphics", g.setClipGraphics(a.target.graphics)),
         ROW("setClipPath", g.setClipPath(a.path, 1)),
         ROW("setClipRect", g.setClipRect(1, 1, 5, 5)),
@@ -261,19 +267,52 @@ TEST(ForwardingTable, ImageOperationsStoreTheirStatus) {
             R{"getImageVerticalResolution", [](ImageObject& i) { i.getImageVerticalResolution(); }},
             R{"getImageFlags", [](ImageObject& i) { i.getImageFlags(); }},
             R{"getImagePixelFormat", [](ImageObject& i) { i.getImagePixelFormat(); }},
-            R{"getImageThumbnail", [](ImageObject& i) { ImageObject t; i.getImageThumbnail(2, 2, t); }},
+            R{"getImageThumbnail",
+              [](ImageObject& i) {
+                  ImageObject t;
+                  i.getImageThumbnail(2, 2, t);
+              }},
             R{"imageGetFrameCount", [&](ImageObject& i) { i.imageGetFrameCount(time); }},
-            R{"imageGetFrameDimensionsList", [](ImageObject& i) { std::vector<std::string> d; i.imageGetFrameDimensionsList(d); }},
+            R{"imageGetFrameDimensionsList",
+              [](ImageObject& i) {
+                  std::vector<std::string> d;
+                  i.imageGetFrameDimensionsList(d);
+              }},
             R{"imageSelectActiveFrame", [&](ImageObject& i) { i.imageSelectActiveFrame(time, 1); }},
-            R{"getFrameDelays", [](ImageObject& i) { std::vector<std::int32_t> d; i.getFrameDelays(d); }},
-            R{"getPropertyItem", [](ImageObject& i) { PropertyRecord p; i.getPropertyItem(kFrameDelayPropertyId, p); }},
-            R{"setPropertyItem", [](ImageObject& i) { PropertyRecord p{0x013B, 2, 2, {'a', 0}}; i.setPropertyItem(p); }},
+            R{"getFrameDelays",
+              [](ImageObject& i) {
+                  std::vector<std::int32_t> d;
+                  i.getFrameDelays(d);
+              }},
+            R{"getPropertyItem",
+              [](ImageObject& i) {
+                  PropertyRecord p;
+                  i.getPropertyItem(kFrameDelayPropertyId, p);
+              }},
+            R{"setPropertyItem",
+              [](ImageObject& i) {
+                  PropertyRecord p{0x013B, 2, 2, {'a', 0}};
+                  i.setPropertyItem(p);
+              }},
             // Wine's GDI+ answers NotImplemented for removing properties.
-            R{"removePropertyItem", [](ImageObject& i) { i.removePropertyItem(kFrameDelayPropertyId); }, kNotImplemented},
-            R{"getPropertyIdList", [](ImageObject& i) { std::vector<std::int32_t> ids; i.getPropertyIdList(ids); }},
+            R{"removePropertyItem", [](ImageObject& i) { i.removePropertyItem(kFrameDelayPropertyId); },
+              kNotImplemented},
+            R{"getPropertyIdList",
+              [](ImageObject& i) {
+                  std::vector<std::int32_t> ids;
+                  i.getPropertyIdList(ids);
+              }},
             R{"imageRotateFlip", [](ImageObject& i) { i.imageRotateFlip(6); }},
-            R{"getImagePalette", [](ImageObject& i) { PaletteRecord p; i.getImagePalette(p); }},
-            R{"setImagePalette", [](ImageObject& i) { PaletteRecord p{0, 2, {0xFF000000, 0xFFFFFFFF}}; i.setImagePalette(p); }},
+            R{"getImagePalette",
+              [](ImageObject& i) {
+                  PaletteRecord p;
+                  i.getImagePalette(p);
+              }},
+            R{"setImagePalette",
+              [](ImageObject& i) {
+                  PaletteRecord p{0, 2, {0xFF000000, 0xFFFFFFFF}};
+                  i.setImagePalette(p);
+              }},
         },
         [&](ImageObject& image) { image.loadImageFromStream(gif); });
 }
@@ -285,13 +324,29 @@ TEST(ForwardingTable, BitmapOperationsStoreTheirStatus) {
         {
             R{"createHBITMAPFromBitmap", [](BitmapObject& b) { DeleteObject(b.createHBITMAPFromBitmap(0xFFFFFFFF)); }},
             R{"createHICONFromBitmap", [](BitmapObject& b) { DestroyIcon(b.createHICONFromBitmap()); }},
-            R{"cloneBitmapArea", [](BitmapObject& b) { ImageObject t; b.cloneBitmapArea(RectF{0, 0, 2, 2}, kPixelFormat32bppARGB, t); }},
-            R{"cloneBitmapAreaI", [](BitmapObject& b) { ImageObject t; b.cloneBitmapAreaI(RectI{0, 0, 2, 2}, kPixelFormat32bppARGB, t); }},
-            R{"bitmapLockBits", [](BitmapObject& b) { Gdiplus::BitmapData d{}; if (b.bitmapLockBits(RectI{0, 0, 2, 2}, 1, kPixelFormat32bppARGB, d)) b.bitmapUnlockBits(d); }},
+            R{"cloneBitmapArea",
+              [](BitmapObject& b) {
+                  ImageObject t;
+                  b.cloneBitmapArea(RectF{0, 0, 2, 2}, kPixelFormat32bppARGB, t);
+              }},
+            R{"cloneBitmapAreaI",
+              [](BitmapObject& b) {
+                  ImageObject t;
+                  b.cloneBitmapAreaI(RectI{0, 0, 2, 2}, kPixelFormat32bppARGB, t);
+              }},
+            R{"bitmapLockBits",
+              [](BitmapObject& b) {
+                  Gdiplus::BitmapData d{};
+                  if (b.bitmapLockBits(RectI{0, 0, 2, 2}, 1, kPixelFormat32bppARGB, d)) b.bitmapUnlockBits(d);
+              }},
             R{"bitmapGetPixel", [](BitmapObject& b) { b.bitmapGetPixel(1, 1); }},
             R{"bitmapSetPixel", [](BitmapObject& b) { b.bitmapSetPixel(1, 1, 0xFF00FF00); }},
             R{"bitmapSetResolution", [](BitmapObject& b) { b.bitmapSetResolution(72, 72); }},
-            R{"rotateByAngle", [&](BitmapObject& b) { rotated.disposeImage(); b.rotateByAngle(20, rotated, 0xFFFFFFFFu); }},
+            R{"rotateByAngle",
+              [&](BitmapObject& b) {
+                  rotated.disposeImage();
+                  b.rotateByAngle(20, rotated, 0xFFFFFFFFu);
+              }},
         },
         [](BitmapObject& bitmap) { bitmap.createBitmapFromScan0(6, 6); });
 }
@@ -300,7 +355,11 @@ TEST(ForwardingTable, BrushOperationsStoreTheirStatus) {
     using R = ObjectRow<BrushObject>;
     runRows<BrushObject>(
         {
-            R{"cloneBrush", [](BrushObject& b) { BrushObject t; b.cloneBrush(t); }},
+            R{"cloneBrush",
+              [](BrushObject& b) {
+                  BrushObject t;
+                  b.cloneBrush(t);
+              }},
             R{"getBrushType", [](BrushObject& b) { b.getBrushType(); }},
             R{"setSolidFillColor", [](BrushObject& b) { b.setSolidFillColor(0xFF010203); }},
             R{"getSolidFillColor", [](BrushObject& b) { b.getSolidFillColor(); }},
@@ -318,11 +377,21 @@ TEST(ForwardingTable, RegionOperationsStoreTheirStatus) {
     using R = ObjectRow<RegionObject>;
     runRows<RegionObject>(
         {
-            R{"cloneRegion", [](RegionObject& r) { RegionObject t; r.cloneRegion(t); }},
+            R{"cloneRegion",
+              [](RegionObject& r) {
+                  RegionObject t;
+                  r.cloneRegion(t);
+              }},
             R{"setInfinite", [](RegionObject& r) { r.setInfinite(); }},
             R{"setEmpty", [](RegionObject& r) { r.setEmpty(); }},
-            R{"combineRegionRect", [](RegionObject& r) { r.combineRegionRect(RectF{1, 1, 3, 3}, 2); }},
-            R{"combineRegionRectI", [](RegionObject& r) { r.combineRegionRectI(RectI{1, 1, 3, 3}); }},
+            R{"combineRegionRect",
+              [](RegionObject& r) {
+                  r.combineRegionRect(RectF{1, 1, 3, 3}, 2);
+              }},
+            R{"combineRegionRectI",
+              [](RegionObject& r) {
+                  r.combineRegionRectI(RectI{1, 1, 3, 3});
+              }},
             R{"combineRegionRegion", [&](RegionObject& r) { r.combineRegionRegion(other, 3); }},
             R{"combineRegionPath", [&](RegionObject& r) { r.combineRegionPath(path); }},
             R{"translateRegion", [](RegionObject& r) { r.translateRegion(1, 2); }},
@@ -336,15 +405,37 @@ TEST(ForwardingTable, RegionOperationsStoreTheirStatus) {
             R{"isEmptyRegion", [&](RegionObject& r) { r.isEmptyRegion(g); }},
             R{"isInfiniteRegion", [&](RegionObject& r) { r.isInfiniteRegion(g); }},
             R{"isEqualRegion", [&](RegionObject& r) { r.isEqualRegion(other, g); }},
-            R{"isVisibleRegionPoint", [&](RegionObject& r) { r.isVisibleRegionPoint(PointF{1, 1}, g); }},
-            R{"isVisibleRegionPointI", [&](RegionObject& r) { r.isVisibleRegionPointI(PointI{1, 1}, g); }},
-            R{"isVisibleRegionRect", [&](RegionObject& r) { r.isVisibleRegionRect(RectF{1, 1, 2, 2}, g); }},
-            R{"isVisibleRegionRectI", [&](RegionObject& r) { r.isVisibleRegionRectI(RectI{1, 1, 2, 2}, g); }},
+            R{"isVisibleRegionPoint",
+              [&](RegionObject& r) {
+                  r.isVisibleRegionPoint(PointF{1, 1}, g);
+              }},
+            R{"isVisibleRegionPointI",
+              [&](RegionObject& r) {
+                  r.isVisibleRegionPointI(PointI{1, 1}, g);
+              }},
+            R{"isVisibleRegionRect",
+              [&](RegionObject& r) {
+                  r.isVisibleRegionRect(RectF{1, 1, 2, 2}, g);
+              }},
+            R{"isVisibleRegionRectI",
+              [&](RegionObject& r) {
+                  r.isVisibleRegionRectI(RectI{1, 1, 2, 2}, g);
+              }},
             R{"getRegionScansCount", [&](RegionObject& r) { r.getRegionScansCount(m); }},
-            R{"getRegionScans", [&](RegionObject& r) { std::vector<RectF> s; r.getRegionScans(m, s); }},
-            R{"getRegionScansI", [&](RegionObject& r) { std::vector<RectI> s; r.getRegionScansI(m, s); }},
+            R{"getRegionScans",
+              [&](RegionObject& r) {
+                  std::vector<RectF> s;
+                  r.getRegionScans(m, s);
+              }},
+            R{"getRegionScansI",
+              [&](RegionObject& r) {
+                  std::vector<RectI> s;
+                  r.getRegionScansI(m, s);
+              }},
         },
-        [](RegionObject& region) { region.createRegionRect(RectF{0, 0, 8, 8}); });
+        [](RegionObject& region) {
+            region.createRegionRect(RectF{0, 0, 8, 8});
+        });
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ TEST(GraphicsCanvas, TransparentBltLeavesTheKeyColourOut) {
     fillWithGdi(source, RECT{3, 0, 6, 6}, kRed);
     for (bool useMsimg32 : {false, true}) {
         ColouredCanvas target(6, 6, 0xFF0000FF);
-        ASSERT_TRUE(useMsimg32 ? target.graphics.transparentBlt(source.getCanvasDC(), 0, 0, {}, {}, 0, 0, {}, {}, kGreen, true)
-                               : target.graphics.transparentBlt(source.getCanvasDC(), 0, 0, {}, {}, 0, 0, {}, {}, kGreen));
+        ASSERT_TRUE(useMsimg32
+                        ? target.graphics.transparentBlt(source.getCanvasDC(), 0, 0, {}, {}, 0, 0, {}, {}, kGreen, true)
+                        : target.graphics.transparentBlt(source.getCanvasDC(), 0, 0, {}, {}, 0, 0, {}, {}, kGreen));
         EXPECT_EQ(target.graphics.getPixel(1, 1), kBlue);
         EXPECT_EQ(target.graphics.getPixel(4, 1), kRed);
     }
@@ -260,8 +261,8 @@ protected:
     testing::StandIn<decltype(&::SelectObject)> selecting{sys::SelectObject, noteSelectObject};
     testing::StandIn<decltype(&::DeleteDC)> deletingDC{sys::DeleteDC, noteDeleteDC};
     testing::StandIn<decltype(&::DeleteObject)> deletingObject{sys::DeleteObject, noteDeleteObject};
-    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteGraphics)> deletingGraphics{
-        gdiplus::GdipDeleteGraphics, noteDeleteGraphics};
+    testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteGraphics)> deletingGraphics{gdiplus::GdipDeleteGraphics,
+                                                                                            noteDeleteGraphics};
 };
 
 // The graphics draws on the canvas's device context and bitmap: it is

@@ -63,10 +63,10 @@ TEST(GraphicsDrawing, EllipsesOutlinedAndFilled) {
     ASSERT_TRUE(surface.graphics.drawEllipse(pen, 1, 1, 16, 16));
     ASSERT_TRUE(surface.graphics.fillEllipseI(red, 21, 1, 16, 16));
     const Picture pixels = surface.pixels();
-    EXPECT_EQ(pixels.at(9, 9), kWhite);    // the outline's inside stays white
-    EXPECT_EQ(pixels.at(1, 9), kBlack);    // left of the outline
-    EXPECT_EQ(pixels.at(9, 17), kBlack);   // bottom of the outline
-    EXPECT_EQ(pixels.at(2, 2), kWhite);    // outside, in the bounding box's corner
+    EXPECT_EQ(pixels.at(9, 9), kWhite);   // the outline's inside stays white
+    EXPECT_EQ(pixels.at(1, 9), kBlack);   // left of the outline
+    EXPECT_EQ(pixels.at(9, 17), kBlack);  // bottom of the outline
+    EXPECT_EQ(pixels.at(2, 2), kWhite);   // outside, in the bounding box's corner
     EXPECT_EQ(pixels.at(29, 9), kRed);
     EXPECT_EQ(pixels.at(22, 2), kWhite);
 }
@@ -198,8 +198,8 @@ TEST(GraphicsText, DriverStringNeedsAPositionPerCharacter) {
 class ImageDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(image.createBitmapFromStream(testing::encodePicture(
-            testing::solidPicture(40, 30, kRed), kPngFormatText)));
+        ASSERT_TRUE(
+            image.createBitmapFromStream(testing::encodePicture(testing::solidPicture(40, 30, kRed), kPngFormatText)));
     }
     // The bounding box of the red pixels.
     static RectI redBox(const Picture& pixels) {
@@ -219,7 +219,7 @@ TEST_F(ImageDrawing, NaturalSizeAtAPoint) {
     for (int variant = 0; variant < 4; ++variant) {
         Surface surface(60, 50);
         GraphicsObject& g = surface.graphics;
-        ASSERT_TRUE(variant == 0 ? g.drawImageRect(image, 5, 5)
+        ASSERT_TRUE(variant == 0   ? g.drawImageRect(image, 5, 5)
                     : variant == 1 ? g.drawImageRectI(image, 5, 5)
                     : variant == 2 ? g.drawImageI(image, 5, 5)
                                    : g.drawImagePointRectI(image, 5, 5, 0, 0, 40, 30));

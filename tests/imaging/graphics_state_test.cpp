@@ -221,9 +221,9 @@ Gdiplus::GpStatus WINGDIPAPI noteDeleteRegion(Gdiplus::GpRegion* region) {
 // as it was, and a region made for the call does not outlive it.
 TEST(GraphicsClip, AFailedGetClipLeavesTheRegionObjectAsItWas) {
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipCreateRegion)> creating(gdiplus::GdipCreateRegion,
-                                                                                noteCreateRegion);
+                                                                                  noteCreateRegion);
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteRegion)> deleting(gdiplus::GdipDeleteRegion,
-                                                                                noteDeleteRegion);
+                                                                                  noteDeleteRegion);
     realCreateRegion = creating.real();
     realDeleteRegion = deleting.real();
     BitmapGraphics context(20, 20);

@@ -160,8 +160,7 @@ TEST(ImagePalette, CountBeyondTheEntriesIsRefused) {
 
 TEST(ImageQueries, RotateFlipSwapsWidthAndHeight) {
     ImageObject image;
-    load(image, testing::encodePicture(testing::quadrantPicture(30, 20, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
-                                                                0xFFFFFFFF),
+    load(image, testing::encodePicture(testing::quadrantPicture(30, 20, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF),
                                        kPngFormatText));
     ASSERT_TRUE(image.imageRotateFlip(1));  // 90 degrees clockwise
     EXPECT_EQ(image.getImageWidth(), 20u);

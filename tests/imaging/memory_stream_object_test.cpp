@@ -102,7 +102,10 @@ TEST(MemoryStreamObject, AStreamHeldElsewhereKeepsItsBlockWhenTheObjectLetsGo) {
     };
     const Way ways[] = {
         {"release", [](MemoryStreamObject& object) { object.release(); }},
-        {"refill", [](MemoryStreamObject& object) { object.createFromBytes(ByteArray{7, 7}); }},
+        {"refill",
+         [](MemoryStreamObject& object) {
+             object.createFromBytes(ByteArray{7, 7});
+         }},
         {"attach another", [](MemoryStreamObject& object) { object.attachStream(nullptr); }},
     };
     for (const Way& way : ways) {
@@ -153,7 +156,7 @@ TEST(MemoryStreamObject, APictureClonedFromBytesOutlivesItsLoader) {
     for (const char* format : {kPngFormatText, kBmpFormatText, kGifFormatText}) {
         SCOPED_TRACE(format);
         const ByteArray bytes = std::string(format) == kGifFormatText ? testing::gifPicture({quadrants})
-                                                                       : testing::encodePicture(quadrants, format);
+                                                                      : testing::encodePicture(quadrants, format);
         ASSERT_FALSE(bytes.empty());
         BitmapObject clone;
         {

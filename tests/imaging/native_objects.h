@@ -16,9 +16,8 @@
 namespace pixmora::testing {
 
 namespace gdip {
-#define PIXMORA_TEST_GDIPLUS(name)                                                         \
-    inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::DllExports::name)> name{ \
-        L"gdiplus.dll", #name}
+#define PIXMORA_TEST_GDIPLUS(name) \
+    inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::DllExports::name)> name { L"gdiplus.dll", #name }
 PIXMORA_TEST_GDIPLUS(GdipCreatePen1);
 PIXMORA_TEST_GDIPLUS(GdipDeletePen);
 PIXMORA_TEST_GDIPLUS(GdipCreateFontFamilyFromName);
@@ -138,8 +137,8 @@ public:
         HDC screen = GetDC(nullptr);
         const Gdiplus::GpRectF frame{0, 0, 40, 40};
         Gdiplus::GpMetafile* metafile = nullptr;
-        gdip::GdipRecordMetafile(screen, Gdiplus::EmfTypeEmfPlusOnly, &frame, Gdiplus::MetafileFrameUnitPixel,
-                                 nullptr, &metafile);
+        gdip::GdipRecordMetafile(screen, Gdiplus::EmfTypeEmfPlusOnly, &frame, Gdiplus::MetafileFrameUnitPixel, nullptr,
+                                 &metafile);
         ReleaseDC(nullptr, screen);
         setNativeHandle(metafile);
     }

@@ -91,7 +91,7 @@ TEST(RegionObject, CreatingAgainReplacesAndDeletingTwiceIsRefused) {
 
 TEST(RegionObject, DataCloneHrgnAndVisibility) {
     testing::BitmapGraphics context;
-        RegionObject region;
+    RegionObject region;
     ASSERT_TRUE(region.createRegionRect(RectF{10, 10, 30, 20}));
     const std::uint32_t size = region.getRegionDataSize();
     ASSERT_GT(size, 0u);
@@ -167,9 +167,9 @@ Gdiplus::GpStatus WINGDIPAPI noteDeleteBrush(Gdiplus::GpBrush* brush) {
 // is deleted, not left behind unowned.
 TEST(IntoItself, ARegionOrBrushClonedIntoItselfHoldsTheCopy) {
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteRegion)> deletingRegions(gdiplus::GdipDeleteRegion,
-                                                                                       noteDeleteRegion);
+                                                                                         noteDeleteRegion);
     testing::StandIn<decltype(&::Gdiplus::DllExports::GdipDeleteBrush)> deletingBrushes(gdiplus::GdipDeleteBrush,
-                                                                                      noteDeleteBrush);
+                                                                                        noteDeleteBrush);
     realDeleteRegion = deletingRegions.real();
     realDeleteBrush = deletingBrushes.real();
     testing::BitmapGraphics context;

@@ -142,8 +142,8 @@ TEST_F(DropRoutingTest, OnTheSplitTabTheFirstSlotsPlaceBelongsToSlotFive) {
 
 TEST_F(DropRoutingTest, DropsOutsideThePictureBoxesChangeNothing) {
     const std::string path = picture("nowhere.png", 10, 10, 0xFF000000);
-    for (ui::ControlName place : {ui::kSlotLabels[0], ui::kJoinClear, ui::kJoinChooseOutput, ui::kJoinHint,
-                                  ui::kColourPicker}) {
+    for (ui::ControlName place :
+         {ui::kSlotLabels[0], ui::kJoinClear, ui::kJoinChooseOutput, ui::kJoinHint, ui::kColourPicker}) {
         SCOPED_TRACE(place);
         dropOn(place, {path});
     }

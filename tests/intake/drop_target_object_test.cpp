@@ -230,7 +230,7 @@ TEST_F(DropTargetCalls, MessageFiltersAreOpenedFromVistaOn) {
     const struct {
         std::int32_t version;
         std::vector<FilterChange> expected;
-    } cases[] = {{0x0000, {}}, {0x0501, {}}, {0x0502, {}}, {0x05FF, {}},
+    } cases[] = {{0x0000, {}},     {0x0501, {}},     {0x0502, {}},     {0x05FF, {}},
                  {0x0600, opened}, {0x0601, opened}, {0x0603, opened}, {0x0A00, opened}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "version 0x" << std::hex << c.version);
@@ -261,8 +261,11 @@ TEST_F(DropTargetCalls, EveryDropIsFinishedOnce) {
         {"ANSI names", recordAnsiName, 0, {L"C:\\a.bmp", L"C:\\b.bmp"}, 2},
         {"no file", recordName, 1, {}, 0},
         {"a name too long", recordName, 1, {tooLong, L"C:\\ok.png"}, 1},
-        {"a callback that is not code", reinterpret_cast<DropCallback>(static_cast<UINT_PTR>(0x10)), 1,
-         {L"C:\\lost.png"}, 0},
+        {"a callback that is not code",
+         reinterpret_cast<DropCallback>(static_cast<UINT_PTR>(0x10)),
+         1,
+         {L"C:\\lost.png"},
+         0},
         {"a callback that keeps nothing", refuseNothing, 1, {L"C:\\x.png", L"C:\\y.png"}, 0},
     };
     for (const auto& c : cases) {

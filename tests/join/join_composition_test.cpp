@@ -39,27 +39,92 @@ struct EndToEndCase {
 };
 
 TEST_F(JoinComposition, LosslessPicturesLandInTheirCellsWithTheBarsOverThem) {
-    const auto solid = [](int w, int h, std::uint32_t argb) { return std::optional(testing::solidPicture(w, h, argb)); };
+    const auto solid = [](int w, int h, std::uint32_t argb) {
+        return std::optional(testing::solidPicture(w, h, argb));
+    };
     const std::vector<EndToEndCase> cases = {
-        {"side by side, two, border", {solid(40, 30, kBlue), solid(20, 10, kYellow)}, 2, false, true, 4, 80, 30,
-         {{37, 15, kBlue}, {38, 15, kBar}, {41, 15, kBar}, {42, 15, kYellow}, {75, 15, kYellow}, {76, 15, kBar},
-          {79, 0, kBar}, {20, 25, kBlue}, {20, 26, kBar}, {60, 29, kBar}, {0, 0, kBlue}}},
+        {"side by side, two, border",
+         {solid(40, 30, kBlue), solid(20, 10, kYellow)},
+         2,
+         false,
+         true,
+         4,
+         80,
+         30,
+         {{37, 15, kBlue},
+          {38, 15, kBar},
+          {41, 15, kBar},
+          {42, 15, kYellow},
+          {75, 15, kYellow},
+          {76, 15, kBar},
+          {79, 0, kBar},
+          {20, 25, kBlue},
+          {20, 26, kBar},
+          {60, 29, kBar},
+          {0, 0, kBlue}}},
         {"stacked, three, no border, cell from different slots",
-         {solid(30, 20, kBlue), solid(10, 40, kYellow), solid(30, 10, kCyan)}, 3, true, false, 2, 30, 120,
-         {{15, 38, kBlue}, {15, 39, kBar}, {15, 40, kBar}, {15, 41, kYellow}, {15, 78, kYellow}, {15, 79, kBar},
-          {15, 80, kBar}, {15, 81, kCyan}, {29, 100, kCyan}, {0, 100, kCyan}, {29, 0, kBlue}}},
-        {"odd thickness straddles the seam", {solid(20, 20, kBlue), solid(20, 20, kYellow)}, 2, false, false, 3, 40, 20,
+         {solid(30, 20, kBlue), solid(10, 40, kYellow), solid(30, 10, kCyan)},
+         3,
+         true,
+         false,
+         2,
+         30,
+         120,
+         {{15, 38, kBlue},
+          {15, 39, kBar},
+          {15, 40, kBar},
+          {15, 41, kYellow},
+          {15, 78, kYellow},
+          {15, 79, kBar},
+          {15, 80, kBar},
+          {15, 81, kCyan},
+          {29, 100, kCyan},
+          {0, 100, kCyan},
+          {29, 0, kBlue}}},
+        {"odd thickness straddles the seam",
+         {solid(20, 20, kBlue), solid(20, 20, kYellow)},
+         2,
+         false,
+         false,
+         3,
+         40,
+         20,
          {{17, 10, kBlue}, {19, 10, kBar}, {20, 10, kBar}, {22, 10, kYellow}, {39, 19, kYellow}}},
-        {"thickness 0 draws no bar", {solid(20, 20, kBlue), solid(20, 20, kYellow)}, 2, false, true, 0, 40, 20,
+        {"thickness 0 draws no bar",
+         {solid(20, 20, kBlue), solid(20, 20, kYellow)},
+         2,
+         false,
+         true,
+         0,
+         40,
+         20,
          {{19, 10, kBlue}, {20, 10, kYellow}, {39, 19, kYellow}, {0, 19, kBlue}}},
         {"one picture stretched to the larger slot 2 size, edge bars only",
-         {solid(10, 10, kBlue), solid(30, 20, kYellow)}, 1, true, true, 1, 30, 20,
+         {solid(10, 10, kBlue), solid(30, 20, kYellow)},
+         1,
+         true,
+         true,
+         1,
+         30,
+         20,
          {{15, 10, kBlue}, {0, 0, kBlue}, {25, 15, kBlue}, {29, 5, kBar}, {5, 19, kBar}}},
         {"width and height taken apart",
-         {testing::quadrantPicture(40, 10, kBlue, kYellow, kCyan, kMagenta), solid(10, 40, kCyan)}, 2, false,
-         false, 0, 80, 40,
+         {testing::quadrantPicture(40, 10, kBlue, kYellow, kCyan, kMagenta), solid(10, 40, kCyan)},
+         2,
+         false,
+         false,
+         0,
+         80,
+         40,
          {{10, 10, kBlue}, {30, 10, kYellow}, {10, 30, kCyan}, {30, 30, kMagenta}, {60, 5, kCyan}, {60, 35, kCyan}}},
-        {"slot 2 never filled", {solid(20, 20, kBlue), std::nullopt, solid(20, 20, kCyan)}, 2, false, false, 0, 40, 20,
+        {"slot 2 never filled",
+         {solid(20, 20, kBlue), std::nullopt, solid(20, 20, kCyan)},
+         2,
+         false,
+         false,
+         0,
+         40,
+         20,
          {{10, 10, kBlue}}},
     };
     for (const EndToEndCase& c : cases) {
@@ -67,8 +132,9 @@ TEST_F(JoinComposition, LosslessPicturesLandInTheirCellsWithTheBarsOverThem) {
         JoinSettings settings;
         for (std::size_t k = 0; k < c.slots.size(); ++k) {
             if (!c.slots[k]) continue;
-            settings.slotPaths[k] = k == 0 ? write("slot1.png", *c.slots[k], kPngFormatText)
-                                           : write("slot" + std::to_string(k + 1) + ".bmp", *c.slots[k], kBmpFormatText);
+            settings.slotPaths[k] = k == 0
+                                        ? write("slot1.png", *c.slots[k], kPngFormatText)
+                                        : write("slot" + std::to_string(k + 1) + ".bmp", *c.slots[k], kBmpFormatText);
         }
         settings.count = c.count;
         settings.stacked = c.stacked;
@@ -123,7 +189,8 @@ TEST_F(JoinComposition, StretchedPicturesKeepTheirEdgesAndUnstretchedOnesStayExa
         for (int y = 0; y < 300; ++y) {
             for (int x = 0; x < 400; ++x) {
                 if (decoded.picture.at(x, y) != kYellow && ++wrong <= 3)
-                    ADD_FAILURE() << "stretched cell at " << x << "," << y << ": " << std::hex << decoded.picture.at(x, y);
+                    ADD_FAILURE() << "stretched cell at " << x << "," << y << ": " << std::hex
+                                  << decoded.picture.at(x, y);
                 if (decoded.picture.at(offsetX + x, offsetY + y) != noise.at(x, y) && ++wrong <= 6)
                     ADD_FAILURE() << "unstretched cell at " << x << "," << y;
             }
@@ -146,8 +213,12 @@ TEST_F(JoinComposition, JpegExampleGivesJpegBytesOfTheJoinedSize) {
     EXPECT_EQ(decoded.format, kJpegFormatText);
     ASSERT_EQ(decoded.picture.width, 800);
     ASSERT_EQ(decoded.picture.height, 300);
-    for (const PixelCheck& p : std::vector<PixelCheck>{{200, 150, kBlue}, {600, 150, kYellow}, {399, 150, kBar},
-                                                       {400, 150, kBar}, {798, 150, kBar}, {600, 298, kBar}})
+    for (const PixelCheck& p : std::vector<PixelCheck>{{200, 150, kBlue},
+                                                       {600, 150, kYellow},
+                                                       {399, 150, kBar},
+                                                       {400, 150, kBar},
+                                                       {798, 150, kBar},
+                                                       {600, 298, kBar}})
         EXPECT_LE(testing::colourDistance(decoded.picture.at(p.x, p.y), p.argb), 48) << "at " << p.x << "," << p.y;
 }
 
@@ -179,9 +250,9 @@ TEST_F(JoinComposition, GifInSlotOneGivesAGifOfTheJoin) {
     EXPECT_EQ(decoded.format, kGifFormatText);
     ASSERT_EQ(decoded.picture.width, 40);
     ASSERT_EQ(decoded.picture.height, 10);
-    for (const PixelCheck& p : {PixelCheck{5, 5, kBlue}, PixelCheck{18, 2, kBlue}, PixelCheck{19, 5, kBar},
-                                PixelCheck{20, 5, kBar}, PixelCheck{30, 3, kYellow}, PixelCheck{38, 5, kBar},
-                                PixelCheck{10, 9, kBar}})
+    for (const PixelCheck& p :
+         {PixelCheck{5, 5, kBlue}, PixelCheck{18, 2, kBlue}, PixelCheck{19, 5, kBar}, PixelCheck{20, 5, kBar},
+          PixelCheck{30, 3, kYellow}, PixelCheck{38, 5, kBar}, PixelCheck{10, 9, kBar}})
         EXPECT_LE(testing::colourDistance(decoded.picture.at(p.x, p.y), p.argb), 8) << "at " << p.x << "," << p.y;
 }
 

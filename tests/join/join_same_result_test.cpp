@@ -45,10 +45,11 @@ protected:
             const SlotFile& slot = c.slots[k];
             const std::string name = std::string(c.name).substr(0, 8) + std::to_string(k);
             settings.slotPaths[k] =
-                slot.format ? write(name, noisePicture(slot.width, slot.height, static_cast<std::uint32_t>(k + 1),
-                                                       slot.alphaStep),
-                                    slot.format)
-                            : writeBytes(name, ByteArray{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+                slot.format
+                    ? write(name,
+                            noisePicture(slot.width, slot.height, static_cast<std::uint32_t>(k + 1), slot.alphaStep),
+                            slot.format)
+                    : writeBytes(name, ByteArray{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
         }
         settings.count = c.count;
         settings.stacked = c.stacked;
@@ -88,8 +89,7 @@ TEST_F(JoinSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
 
         // Pictures decoded earlier and handed in give the same bytes again.
         JoinSettings kept = settings;
-        const DecodedPictures pictures =
-            decodePictures({settings.slotPaths.begin(), settings.slotPaths.end()});
+        const DecodedPictures pictures = decodePictures({settings.slotPaths.begin(), settings.slotPaths.end()});
         kept.loadPictures = [&](const std::vector<std::optional<std::string>>&) { return pictures; };
         EXPECT_TRUE(composeJoin(kept).bytes == expected);
         // So does the canvas kept for a preview when it is encoded later.

@@ -221,15 +221,16 @@ TEST_F(MainWindowTest, TabStopsAreTheInputControlsOnly) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(style(name) & WS_TABSTOP);
     }
-    for (ui::ControlName name : {ui::kThicknessCaption, ui::kJoinHint, ui::kSlotPictures[0], ui::kJoinPreview, ui::kTabs}) {
+    for (ui::ControlName name :
+         {ui::kThicknessCaption, ui::kJoinHint, ui::kSlotPictures[0], ui::kJoinPreview, ui::kTabs}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(style(name) & WS_TABSTOP);
     }
 }
 
 TEST_F(MainWindowTest, NamedCaptionsUseTheBoldGb2312FontAndTheRestTheDefault) {
-    for (ui::ControlName name : {ui::kThicknessCaption, ui::kRowCountCaption, ui::kColumnCountCaption, ui::kColourCaption,
-                                 ui::kSideBySide, ui::kStacked, ui::kBorderToggle}) {
+    for (ui::ControlName name : {ui::kThicknessCaption, ui::kRowCountCaption, ui::kColumnCountCaption,
+                                 ui::kColourCaption, ui::kSideBySide, ui::kStacked, ui::kBorderToggle}) {
         SCOPED_TRACE(name);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(host::controlHandle(name), WM_GETFONT, 0, 0));
         const LOGFONTW description = host::fontDescription(font);
@@ -237,7 +238,8 @@ TEST_F(MainWindowTest, NamedCaptionsUseTheBoldGb2312FontAndTheRestTheDefault) {
         EXPECT_EQ(description.lfWeight, FW_BOLD);
         EXPECT_EQ(description.lfCharSet, GB2312_CHARSET);
     }
-    for (ui::ControlName name : {ui::kJoinHint, ui::kSplitHint, ui::kJoinClear, ui::kSlotLabels[0], ui::kThicknessBox}) {
+    for (ui::ControlName name :
+         {ui::kJoinHint, ui::kSplitHint, ui::kJoinClear, ui::kSlotLabels[0], ui::kThicknessBox}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(host::controlHandle(name), WM_GETFONT, 0, 0)),
                   host::defaultControlFont());
@@ -355,18 +357,9 @@ struct SpinCase {
 
 TEST_F(MainWindowTest, SpinnerStepsTheThicknessByOneAndStopsAtZero) {
     const SpinCase cases[] = {
-        {"1", {-1}, "0"},
-        {"1", {-1, -1}, "0"},
-        {"5", {+1}, "6"},
-        {"99", {+1, +1, +1}, "102"},
-        {"999", {+1}, "1000"},
-        {"abc", {+1}, "1"},
-        {"abc", {-1}, "abc"},
-        {"", {-1}, ""},
-        {"-3", {-1}, "-4"},
-        {"2.5", {+1}, "3.5"},
-        {"１２", {+1}, "13"},
-        {"7px", {-1}, "6"},
+        {"1", {-1}, "0"},      {"1", {-1, -1}, "0"}, {"5", {+1}, "6"},     {"99", {+1, +1, +1}, "102"},
+        {"999", {+1}, "1000"}, {"abc", {+1}, "1"},   {"abc", {-1}, "abc"}, {"", {-1}, ""},
+        {"-3", {-1}, "-4"},    {"2.5", {+1}, "3.5"}, {"１２", {+1}, "13"}, {"7px", {-1}, "6"},
     };
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(std::string(c.start));
@@ -382,8 +375,15 @@ TEST_F(MainWindowTest, SpinnerStepsTheThicknessByOneAndStopsAtZero) {
 
 TEST_F(MainWindowTest, ThicknessBoxIsRewrittenAsAWholeNumberWhenItLosesFocus) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", ""}, {"007", "7"}, {"2147483648", "2147483647"}, {"99999999999999999999", "2147483647"},
-        {"-2147483649", "-2147483648"}, {"-", ""}, {"12-3", "12"}, {"", ""}, {"-5", "-5"},
+        {"0", ""},
+        {"007", "7"},
+        {"2147483648", "2147483647"},
+        {"99999999999999999999", "2147483647"},
+        {"-2147483649", "-2147483648"},
+        {"-", ""},
+        {"12-3", "12"},
+        {"", ""},
+        {"-5", "-5"},
     };
     HWND box = host::controlHandle(ui::kThicknessBox);
     HWND other = host::controlHandle(ui::kJoinClear);
@@ -412,9 +412,9 @@ void typeCharacters(HWND edit, std::wstring_view characters) {
 
 TEST_F(MainWindowTest, IntegerBoxesTakeDigitsAndMinusOnly) {
     host::selectPage(kSplitPage);
-    const std::pair<ui::ControlName, std::string_view> boxes[] = {
-        {ui::kRowCountBox, ui::kCountDefault}, {ui::kColumnCountBox, ui::kCountDefault},
-        {ui::kThicknessBox, ui::kThicknessDefault}};
+    const std::pair<ui::ControlName, std::string_view> boxes[] = {{ui::kRowCountBox, ui::kCountDefault},
+                                                                  {ui::kColumnCountBox, ui::kCountDefault},
+                                                                  {ui::kThicknessBox, ui::kThicknessDefault}};
     for (const auto& [name, initial] : boxes) {
         SCOPED_TRACE(name);
         HWND box = host::controlHandle(name);
@@ -470,8 +470,8 @@ COLORREF shownColour(HWND box, int x, int y) {
 }
 
 bool closeTo(COLORREF colour, std::uint32_t argb) {
-    return testing::colourDistance(0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour),
-                                   argb) <= 8;
+    return testing::colourDistance(
+               0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour), argb) <= 8;
 }
 
 TEST_F(MainWindowTest, PictureBoxShrinksALargePictureKeepingItsProportions) {
@@ -559,8 +559,7 @@ TEST_F(MainWindowTest, UnknownNamesAreReportedAndOtherwiseHarmless) {
         {"writeColour", [](std::string_view name) { host::writeColour(name, RGB(1, 2, 3)); }},
     };
     std::vector<std::string> reported;
-    auto previous = host::setUnknownControlNameHandler(
-        [&](std::string_view name) { reported.emplace_back(name); });
+    auto previous = host::setUnknownControlNameHandler([&](std::string_view name) { reported.emplace_back(name); });
     // A name no control has, and names one character away from real ones.
     const std::string unknownNames[] = {"没有", std::string(ui::kThicknessBox) + " ", "地框6", "图片框存2", ""};
     for (const LookupCase& c : cases)

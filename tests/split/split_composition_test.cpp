@@ -56,14 +56,46 @@ TEST_F(SplitComposition, DrawsTheGridOverTheSourceAtItsOwnSize) {
         std::uint32_t argb;
     };
     for (const Case& c : {
-             Case{"three by two, no border", kPngFormatText, 3, 2, 2, kRedWindowsColour, false, {8, 9, 18, 19}, {28, 29},
+             Case{"three by two, no border",
+                  kPngFormatText,
+                  3,
+                  2,
+                  2,
+                  kRedWindowsColour,
+                  false,
+                  {8, 9, 18, 19},
+                  {28, 29},
                   0xFFFF0000},
-             Case{"three by two, border", kPngFormatText, 3, 2, 2, kRedWindowsColour, true, {8, 9, 18, 19, 28, 29},
-                  {28, 29, 58, 59}, 0xFFFF0000},
-             Case{"the settings at start, BMP kept", kBmpFormatText, 1, 1, 1, kWhiteWindowsColour, true, {29}, {59},
+             Case{"three by two, border",
+                  kPngFormatText,
+                  3,
+                  2,
+                  2,
+                  kRedWindowsColour,
+                  true,
+                  {8, 9, 18, 19, 28, 29},
+                  {28, 29, 58, 59},
+                  0xFFFF0000},
+             Case{"the settings at start, BMP kept",
+                  kBmpFormatText,
+                  1,
+                  1,
+                  1,
+                  kWhiteWindowsColour,
+                  true,
+                  {29},
+                  {59},
                   0xFFFFFFFF},
-             Case{"one band each, no border: the source unchanged", kPngFormatText, 1, 1, 1, kRedWindowsColour, false,
-                  {}, {}, 0},
+             Case{"one band each, no border: the source unchanged",
+                  kPngFormatText,
+                  1,
+                  1,
+                  1,
+                  kRedWindowsColour,
+                  false,
+                  {},
+                  {},
+                  0},
              Case{"thickness 0 draws nothing", kPngFormatText, 3, 2, 0, kRedWindowsColour, true, {}, {}, 0},
          }) {
         SCOPED_TRACE(c.name);
@@ -138,8 +170,8 @@ TEST_F(SplitComposition, CrowdedGridColoursThePixelsOfEveryLine) {
         ASSERT_EQ(result.problem, ComposeProblem::none);
         const auto decoded = testing::decodePicture(result.bytes);
         ASSERT_TRUE(decoded.loaded);
-        expectSamePixels(decoded.picture, everyLineDrawn(c.width, c.height, c.rows, c.columns, c.thickness, c.border,
-                                                         0xFFFF0000));
+        expectSamePixels(decoded.picture,
+                         everyLineDrawn(c.width, c.height, c.rows, c.columns, c.thickness, c.border, 0xFFFF0000));
     }
 }
 

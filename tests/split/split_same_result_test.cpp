@@ -43,8 +43,8 @@ TEST_F(SplitSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.name);
         SplitSettings settings;
-        settings.sourcePath = write(std::string(c.name).substr(0, 6), testing::noisePicture(c.width, c.height, 3, c.alphaStep),
-                                    c.sourceFormat);
+        settings.sourcePath = write(std::string(c.name).substr(0, 6),
+                                    testing::noisePicture(c.width, c.height, 3, c.alphaStep), c.sourceFormat);
         settings.rows = c.rows;
         settings.columns = c.columns;
         settings.thickness = c.thickness;

@@ -56,6 +56,6 @@ inline void expectEntriesInOrder(const std::vector<TableEntry>& entries) {
 // Declares the complete-object and deleting destructors of pixmora::Class,
 // whose name is `length` characters long, as Class##CompleteDestructor and
 // Class##DeletingDestructor.
-#define PIXMORA_DESTRUCTORS_OF(Class, length)                                                   \
-    PIXMORA_CODE_AT_SYMBOL(Class##CompleteDestructor, _ZN7pixmora##length##Class##D1Ev);      \
+#define PIXMORA_DESTRUCTORS_OF(Class, length)                                            \
+    PIXMORA_CODE_AT_SYMBOL(Class##CompleteDestructor, _ZN7pixmora##length##Class##D1Ev); \
     PIXMORA_CODE_AT_SYMBOL(Class##DeletingDestructor, _ZN7pixmora##length##Class##D0Ev)

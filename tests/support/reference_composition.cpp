@@ -26,8 +26,8 @@ ByteArray referenceJoin(const JoinSettings& settings) {
         cellWidth = std::max(cellWidth, composing::wholePixels(size.width));
         cellHeight = std::max(cellHeight, composing::wholePixels(size.height));
     }
-    const JoinGeometry geometry = joinGeometry(settings.count, cellWidth, cellHeight, settings.thickness,
-                                               settings.stacked, settings.border);
+    const JoinGeometry geometry =
+        joinGeometry(settings.count, cellWidth, cellHeight, settings.thickness, settings.stacked, settings.border);
     BitmapObject canvas;
     if (!canvas.createBitmapFromScan0(geometry.canvasWidth, geometry.canvasHeight, kPixelFormat32bppRGB)) return {};
     {
@@ -62,7 +62,8 @@ ByteArray referenceSplit(const SplitSettings& settings) {
         graphics.drawImageRectRect(source, 0, 0, static_cast<float>(width), static_cast<float>(height));
         const SplitGeometry lines =
             splitGeometry(width, height, settings.rows, settings.columns, settings.thickness, settings.border);
-        for (const RectF& line : lines.horizontal) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
+        for (const RectF& line : lines.horizontal)
+            graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
         for (const RectF& line : lines.vertical) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
     }
     return composing::encodeCanvas(canvas, format, width, height).bytes;

@@ -10,9 +10,8 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    pixmora::host::setUnknownControlNameHandler([](std::string_view name) {
-        ADD_FAILURE() << "no control of the main window is named \"" << name << "\"";
-    });
+    pixmora::host::setUnknownControlNameHandler(
+        [](std::string_view name) { ADD_FAILURE() << "no control of the main window is named \"" << name << "\""; });
     pixmora::startGdiplus();
     return RUN_ALL_TESTS();
 }

@@ -16,9 +16,8 @@
 namespace pixmora::testing {
 namespace {
 
-#define TEST_GDIPLUS(name)                                                                 \
-    inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::DllExports::name)> name{ \
-        L"gdiplus.dll", #name}
+#define TEST_GDIPLUS(name) \
+    inline constinit ::pixmora::BoundFunction<decltype(&::Gdiplus::DllExports::name)> name { L"gdiplus.dll", #name }
 TEST_GDIPLUS(GdipCreateBitmapFromScan0);
 TEST_GDIPLUS(GdipCreateBitmapFromStream);
 TEST_GDIPLUS(GdipGetImageRawFormat);
@@ -65,8 +64,8 @@ Picture solidPicture(int width, int height, std::uint32_t argb) {
     return Picture{width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height, argb)};
 }
 
-Picture quadrantPicture(int width, int height, std::uint32_t topLeft, std::uint32_t topRight,
-                        std::uint32_t bottomLeft, std::uint32_t bottomRight) {
+Picture quadrantPicture(int width, int height, std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
+                        std::uint32_t bottomRight) {
     Picture picture = solidPicture(width, height, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -137,8 +136,8 @@ ByteArray gifPicture(const std::vector<Picture>& frames, const std::vector<int>&
         out.push_back(static_cast<std::uint8_t>(colour));
     }
     if (frames.size() > 1) {  // loop for ever
-        const std::uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0',
-                                     0x03, 0x01, 0x00, 0x00, 0x00};
+        const std::uint8_t loop[] = {0x21, 0xFF, 0x0B, 'N', 'E',  'T',  'S',  'C',  'A', 'P',
+                                     'E',  '2',  '.',  '0', 0x03, 0x01, 0x00, 0x00, 0x00};
         out.insert(out.end(), std::begin(loop), std::end(loop));
     }
     for (size_t f = 0; f < frames.size(); ++f) {
@@ -157,8 +156,8 @@ ByteArray gifPicture(const std::vector<Picture>& frames, const std::vector<int>&
         std::vector<std::uint8_t> indices;
         indices.reserve(frame.pixels.size());
         for (std::uint32_t pixel : frame.pixels)
-            indices.push_back(static_cast<std::uint8_t>(
-                std::find(palette.begin(), palette.end(), pixel | 0xFF000000u) - palette.begin()));
+            indices.push_back(static_cast<std::uint8_t>(std::find(palette.begin(), palette.end(), pixel | 0xFF000000u) -
+                                                        palette.begin()));
         putImageData(out, indices);
     }
     out.push_back(0x3B);
@@ -232,7 +231,8 @@ DecodedPicture decodePictureFile(const std::filesystem::path& path) { return dec
 int colourDistance(std::uint32_t a, std::uint32_t b) {
     int distance = 0;
     for (int shift : {0, 8, 16})
-        distance = std::max(distance, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        distance =
+            std::max(distance, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
     return distance;
 }
 

@@ -23,8 +23,8 @@ struct Picture {
 
 Picture solidPicture(int width, int height, std::uint32_t argb);
 // Four quadrants of different colours, so that stretching and placement show.
-Picture quadrantPicture(int width, int height, std::uint32_t topLeft, std::uint32_t topRight,
-                        std::uint32_t bottomLeft, std::uint32_t bottomRight);
+Picture quadrantPicture(int width, int height, std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
+                        std::uint32_t bottomRight);
 
 // The picture encoded in a format named by its GUID text (the kXxxFormatText
 // constants); empty when GDI+ has no encoder for it. GIF is written by hand.

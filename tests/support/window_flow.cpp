@@ -74,6 +74,8 @@ std::string WindowFlowTest::picture(const std::string& name, int width, int heig
     return path;
 }
 
-std::optional<RectI> WindowFlowTest::shown(std::string_view pictureBox) { return host::pictureDrawnRectangle(pictureBox); }
+std::optional<RectI> WindowFlowTest::shown(std::string_view pictureBox) {
+    return host::pictureDrawnRectangle(pictureBox);
+}
 
 }  // namespace pixmora::testing

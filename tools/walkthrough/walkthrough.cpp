@@ -66,7 +66,8 @@ int wmain(int argc, wchar_t** argv) {
     if (join) {
         host::writeText(ui::kThicknessBox, "6");
         host::writeColour(ui::kColourPicker, RGB(255, 255, 255));
-        for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) dropOn(window, ui::kSlotPictures[slot], args[2 + slot]);
+        for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+            dropOn(window, ui::kSlotPictures[slot], args[2 + slot]);
         click(ui::kJoinChooseOutput);
         click(ui::kJoinSave);
     } else {
