@@ -23,6 +23,9 @@ struct HuffmanTable {
     std::vector<std::uint8_t> symbols;
     // The codes of up to 9 bits by their first 9 bits: length << 8 | symbol.
     std::array<std::uint16_t, 512> fast{};
+    // The same for AC codes whose extra bits fit in those 9 bits as well:
+    // (length + extra bits) << 8 | symbol, so that one look skips both.
+    std::array<std::uint16_t, 512> fastWithBits{};
     // For writing a symbol again.
     std::array<std::uint16_t, 256> code{};
     std::array<std::uint8_t, 256> codeLength{};
@@ -33,6 +36,7 @@ struct HuffmanTable {
         if (total > 256 || total > available) return false;
         symbols.assign(values, values + total);
         fast.fill(0);
+        fastWithBits.fill(0);
         codeLength.fill(0);
         std::int32_t next = 0;
         std::size_t k = 0;
@@ -44,9 +48,12 @@ struct HuffmanTable {
                 code[symbol] = static_cast<std::uint16_t>(next);
                 codeLength[symbol] = static_cast<std::uint8_t>(length);
                 if (length <= 9)
-                    for (int fill = 0; fill < (1 << (9 - length)); ++fill)
-                        fast[static_cast<std::size_t>((next << (9 - length)) | fill)] =
-                            static_cast<std::uint16_t>(length << 8 | symbol);
+                    for (int fill = 0; fill < (1 << (9 - length)); ++fill) {
+                        const auto at = static_cast<std::size_t>((next << (9 - length)) | fill);
+                        fast[at] = static_cast<std::uint16_t>(length << 8 | symbol);
+                        const int total = length + (symbol & 15);
+                        if (total <= 9) fastWithBits[at] = static_cast<std::uint16_t>(total << 8 | symbol);
+                    }
             }
             maxCode[length] = counts[length - 1] ? next - 1 : -1;
             if (next > (1 << length)) return false;
@@ -257,8 +264,21 @@ public:
                 const int difference = size ? extend(bits.take(size), size) : 0;
                 if (firstDc && block == 0) (*firstDc)[c] = {start, bits.position, difference};
                 dc[c] += difference;
+                const HuffmanTable& ac = scan_.ac[component.acTable];
                 for (int k = 1; k < 64;) {
-                    const int runSize = bits.symbol(scan_.ac[component.acTable]);
+                    if (const std::uint16_t entry = ac.fastWithBits[bits.peek(9)]) {
+                        bits.position += entry >> 8;
+                        const int run = (entry >> 4) & 15;
+                        if ((entry & 15) == 0) {
+                            if (run != 15) break;
+                            k += 16;
+                            continue;
+                        }
+                        k += run;
+                        if (++k > 64) return false;
+                        continue;
+                    }
+                    const int runSize = bits.symbol(ac);
                     if (runSize < 0) return false;
                     const int run = runSize >> 4, extra = runSize & 15;
                     if (extra == 0) {
