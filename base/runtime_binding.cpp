@@ -25,13 +25,16 @@ HMODULE loadSystemLibrary(const wchar_t* library) {
 }  // namespace
 
 void* LibraryFunction::address() const noexcept {
-    if (!resolved_) {
-        resolved_ = true;
-        // Libraries stay loaded for the life of the process: the addresses are kept.
-        if (HMODULE module = loadSystemLibrary(library_))
-            address_ = reinterpret_cast<void*>(GetProcAddress(module, name_));
-    }
-    return address_;
+    if (resolved_.load(std::memory_order_acquire)) return address_.load(std::memory_order_relaxed);
+    // The address is stored before the function counts as looked up, so a
+    // thread that sees it looked up never takes a missing address; threads
+    // that look it up at the same time all find the same one.
+    void* found = nullptr;
+    // Libraries stay loaded for the life of the process: the addresses are kept.
+    if (HMODULE module = loadSystemLibrary(library_)) found = reinterpret_cast<void*>(GetProcAddress(module, name_));
+    address_.store(found, std::memory_order_relaxed);
+    resolved_.store(true, std::memory_order_release);
+    return found;
 }
 
 void* LibraryFunction::rebind(void* substitute) noexcept {

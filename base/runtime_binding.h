@@ -8,6 +8,7 @@
 // value instead of crashing.
 #include <windows.h>
 
+#include <atomic>
 #include <type_traits>
 #include <utility>
 
@@ -20,7 +21,8 @@ public:
     LibraryFunction& operator=(const LibraryFunction&) = delete;
 
     // The function's address, looked up once; nullptr when the library or the
-    // function cannot be found (the failure is remembered as well).
+    // function cannot be found (the failure is remembered as well). Threads
+    // may ask at the same time: each gets the address once it is known.
     void* address() const noexcept;
     const char* name() const noexcept { return name_; }
     const wchar_t* library() const noexcept { return library_; }
@@ -33,8 +35,8 @@ public:
 private:
     const wchar_t* library_;
     const char* name_;
-    mutable void* address_ = nullptr;
-    mutable bool resolved_ = false;
+    mutable std::atomic<void*> address_{nullptr};
+    mutable std::atomic<bool> resolved_{false};
 };
 
 // Fn is a pointer-to-function type, usually decltype(&SomeApiFunction) taken

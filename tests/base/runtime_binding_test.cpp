@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "imaging/gdiplus_call.h"
 #include "base/runtime_binding.h"
 
@@ -44,6 +48,25 @@ TEST(RuntimeBinding, ABindingCanBePointedElsewhereAndBack) {
     EXPECT_EQ(tick.rebind(real), fixedTick);
     EXPECT_EQ(tick.get(), real);
     EXPECT_NE(tick(), 4242u);
+}
+
+// Threads that call a function for the first time together all find it:
+// none may take it for missing while another is still looking it up.
+TEST(RuntimeBinding, ThreadsLookingAFunctionUpTogetherAllFindIt) {
+    for (int round = 0; round < 50; ++round) {
+        BoundFunction<decltype(&::GetTickCount)> tick{L"kernel32.dll", "GetTickCount"};
+        std::atomic<bool> go{false};
+        std::atomic<int> missed{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&] {
+                while (!go) std::this_thread::yield();
+                if (!tick.available()) ++missed;
+            });
+        go = true;
+        for (std::thread& thread : threads) thread.join();
+        ASSERT_EQ(missed, 0) << "round " << round;
+    }
 }
 
 }  // namespace
