@@ -4,34 +4,13 @@
 #include <cstring>
 
 #include "imaging/guid_text.h"
+#include "imaging/locked_pixels.h"
 
 namespace pixmora {
 namespace {
 
 // What drawing leaves in the unused fourth byte of a 32-bit RGB canvas pixel.
 constexpr std::uint8_t kDrawnPaddingByte = 0;
-
-// Unlocks the bitmap's pixels when it goes.
-class LockedPixels {
-public:
-    LockedPixels(BitmapObject& bitmap, const RectI& area, std::uint32_t mode, std::int32_t format) : bitmap_(bitmap) {
-        locked_ = bitmap.bitmapLockBits(area, mode, format, data_);
-    }
-    ~LockedPixels() {
-        if (locked_) bitmap_.bitmapUnlockBits(data_);
-    }
-    LockedPixels(const LockedPixels&) = delete;
-    LockedPixels& operator=(const LockedPixels&) = delete;
-    bool locked() const { return locked_ && data_.Scan0; }
-    std::uint8_t* row(std::int32_t y) const {
-        return static_cast<std::uint8_t*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
-    }
-
-private:
-    BitmapObject& bitmap_;
-    Gdiplus::BitmapData data_{};
-    bool locked_ = false;
-};
 
 bool isCopiedFormat(std::int32_t format) {
     return format == kPixelFormat24bppRGB || format == kPixelFormat32bppRGB || format == kPixelFormat32bppARGB;

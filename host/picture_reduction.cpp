@@ -5,33 +5,11 @@
 
 #include "imaging/decoded_picture.h"
 #include "imaging/graphics_object.h"
+#include "imaging/locked_pixels.h"
 #include "imaging/stretched_drawing.h"
 
 namespace pixmora::host {
 namespace {
-
-// Unlocks the bitmap's pixels when it goes.
-class LockedPixels {
-public:
-    LockedPixels(BitmapObject& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mode, std::int32_t format)
-        : bitmap_(bitmap) {
-        locked_ = bitmap.bitmapLockBits(RectI{0, 0, width, height}, mode, format, data_);
-    }
-    ~LockedPixels() {
-        if (locked_) bitmap_.bitmapUnlockBits(data_);
-    }
-    LockedPixels(const LockedPixels&) = delete;
-    LockedPixels& operator=(const LockedPixels&) = delete;
-    bool locked() const { return locked_ && data_.Scan0; }
-    std::uint8_t* row(std::int32_t y) const {
-        return static_cast<std::uint8_t*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
-    }
-
-private:
-    BitmapObject& bitmap_;
-    Gdiplus::BitmapData data_{};
-    bool locked_ = false;
-};
 
 // Where each shown column (row) begins among the picture's: shown pixel i
 // covers the picture's pixels [edges[i], edges[i + 1]), at least two of them
@@ -45,10 +23,11 @@ std::vector<std::int32_t> edges(std::int32_t from, std::int32_t to) {
 
 bool averageInto(BitmapObject& picture, std::int32_t format, std::int32_t width, std::int32_t height,
                  BitmapObject& shown, std::int32_t shownWidth, std::int32_t shownHeight) {
-    const LockedPixels from(picture, width, height, Gdiplus::ImageLockModeRead, format);
+    const LockedPixels from(picture, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, format);
     if (!from.locked()) return false;
     if (!shown.createBitmapFromScan0(shownWidth, shownHeight, kPixelFormat32bppPARGB)) return false;
-    const LockedPixels to(shown, shownWidth, shownHeight, Gdiplus::ImageLockModeWrite, kPixelFormat32bppPARGB);
+    const LockedPixels to(shown, RectI{0, 0, shownWidth, shownHeight}, Gdiplus::ImageLockModeWrite,
+                          kPixelFormat32bppPARGB);
     if (!to.locked()) return false;
     const std::vector<std::int32_t> columns = edges(width, shownWidth);
     const std::vector<std::int32_t> rows = edges(height, shownHeight);
