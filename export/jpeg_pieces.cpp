@@ -1,77 +1,71 @@
 #include "export/jpeg_pieces.h"
 
+#include <cmath>
 #include <vector>
 
-#include "export/jpeg_scan.h"
-
 namespace pixmora {
-namespace {
 
-// The headers with the piece's height, the data from bit `from` to bit `to`,
-// each component's first DC (when given) written again as its value.
-ByteArray pieceFile(const jpeg::JpegScan& scan, std::int32_t rows, std::uint64_t from, std::uint64_t to,
-                    const std::vector<jpeg::JpegScan::FirstDc>& firstDc, const std::vector<int>& dcBefore) {
-    ByteArray out(scan.bytes.begin(), scan.bytes.begin() + static_cast<std::ptrdiff_t>(scan.scanStart));
-    out[scan.heightField] = static_cast<std::uint8_t>(rows >> 8);
-    out[scan.heightField + 1] = static_cast<std::uint8_t>(rows & 0xFF);
-    out.reserve(out.size() + static_cast<std::size_t>((to - from) / 8) + 64);
-    jpeg::BitWriter writer(out);
-    const jpeg::BitReader reader(scan.data);
-    std::uint64_t at = from;
-    for (std::size_t c = 0; c < firstDc.size(); ++c) {
-        writer.copy(reader, at, firstDc[c].start);
-        if (!jpeg::putDc(writer, scan.dc[scan.components[c].dcTable], dcBefore[c] + firstDc[c].value)) return {};
-        at = firstDc[c].end;
-    }
-    writer.copy(reader, at, to);
-    writer.finish();
-    out.push_back(0xFF);
-    out.push_back(0xD9);
-    return out;
+std::optional<JpegCut> JpegCut::read(const ByteArray& file, double topShare, std::int32_t step) {
+    JpegCut cut;
+    cut.scan_.bytes = file;
+    jpeg::JpegScan& scan = cut.scan_;
+    if (!jpeg::readHeaders(scan) || scan.components.size() != 3 || !jpeg::mcuLayout(scan, cut.layout_) || step <= 0 ||
+        step % cut.layout_.height != 0 || !(topShare > 0 && topShare < 1))
+        return std::nullopt;
+    cut.cut_ = static_cast<std::int32_t>(std::floor(scan.height * topShare)) / step * step;
+    const std::int32_t mcuHeight = cut.layout_.height;
+    if (cut.cut_ - mcuHeight <= 0 || cut.cut_ + mcuHeight >= scan.height) return std::nullopt;
+    return cut;
 }
 
-}  // namespace
+JpegPiece JpegCut::topPiece() const {
+    JpegPiece top;
+    top.rows = cut_ + layout_.height;
+    top.bytes = scan_.bytes;
+    top.bytes[scan_.heightField] = static_cast<std::uint8_t>(top.rows >> 8);
+    top.bytes[scan_.heightField + 1] = static_cast<std::uint8_t>(top.rows & 0xFF);
+    return top;
+}
 
-std::optional<JpegPieces> cutJpegInTwo(const ByteArray& file, std::int32_t step) {
-    jpeg::JpegScan scan;
-    scan.bytes = file;
-    jpeg::McuLayout layout;
-    if (!jpeg::readHeaders(scan) || scan.components.size() != 3 || !jpeg::mcuLayout(scan, layout) ||
-        step % layout.height != 0 || !jpeg::unstuff(scan))
-        return std::nullopt;
-    const std::int32_t cut = scan.height / 2 / step * step;
-    const std::int32_t mcuHeight = layout.height;
-    if (cut - mcuHeight <= 0 || cut + mcuHeight >= scan.height) return std::nullopt;
-    const std::uint64_t bottomStartMcu = static_cast<std::uint64_t>((cut - mcuHeight) / mcuHeight) * layout.perRow;
-    const std::uint64_t topEndMcu = static_cast<std::uint64_t>((cut + mcuHeight) / mcuHeight) * layout.perRow;
-    jpeg::McuReader reader(scan, layout);
-    std::uint64_t bottomStart = 0, topEnd = 0;
-    std::vector<int> dcBefore;
+std::optional<JpegPiece> JpegCut::bottomPiece() const {
+    std::vector<std::uint8_t> data;
+    if (!jpeg::unstuff(scan_.bytes, scan_.scanStart, data)) return std::nullopt;
+    const std::int32_t mcuHeight = layout_.height;
+    const std::uint64_t startMcu = static_cast<std::uint64_t>((cut_ - mcuHeight) / mcuHeight) * layout_.perRow;
+    jpeg::McuReader reader(scan_, data, layout_);
+    for (std::uint64_t mcu = 0; mcu < startMcu; ++mcu)
+        if (!reader.read()) return std::nullopt;
+    const std::uint64_t start = reader.bits.position;
+    const std::vector<int> dcBefore = reader.dc;
     std::vector<jpeg::JpegScan::FirstDc> firstDc;
-    const std::uint64_t mcus = layout.perRow * layout.rows;
-    for (std::uint64_t mcu = 0; mcu < mcus; ++mcu) {
-        if (mcu == bottomStartMcu) {
-            bottomStart = reader.bits.position;
-            dcBefore = reader.dc;
-        }
-        if (mcu == topEndMcu) topEnd = reader.bits.position;
-        if (!reader.read(mcu == bottomStartMcu ? &firstDc : nullptr)) return std::nullopt;
-    }
-    if (!reader.atPaddedEnd()) return std::nullopt;
+    if (!reader.read(&firstDc)) return std::nullopt;
 
-    JpegPieces result;
-    result.width = scan.width;
-    result.height = scan.height;
-    result.cut = cut;
-    JpegPieces::Piece& top = result.pieces[0];
-    top.rows = cut + mcuHeight;
-    top.bytes = pieceFile(scan, top.rows, 0, topEnd, {}, {});
-    JpegPieces::Piece& bottom = result.pieces[1];
-    bottom.top = cut - mcuHeight;
-    bottom.rows = scan.height - bottom.top;
-    bottom.bytes = pieceFile(scan, bottom.rows, bottomStart, reader.bits.position, firstDc, dcBefore);
-    if (top.bytes.empty() || bottom.bytes.empty()) return std::nullopt;
-    return result;
+    JpegPiece bottom;
+    bottom.top = cut_ - mcuHeight;
+    bottom.rows = scan_.height - bottom.top;
+    ByteArray& out = bottom.bytes;
+    out.assign(scan_.bytes.begin(), scan_.bytes.begin() + static_cast<std::ptrdiff_t>(scan_.scanStart));
+    out[scan_.heightField] = static_cast<std::uint8_t>(bottom.rows >> 8);
+    out[scan_.heightField + 1] = static_cast<std::uint8_t>(bottom.rows & 0xFF);
+    out.reserve(out.size() + data.size() - static_cast<std::size_t>(start / 8) + data.size() / 64 + 64);
+    jpeg::BitWriter writer(out);
+    const jpeg::BitReader bits(data);
+    std::uint64_t at = start;
+    for (std::size_t c = 0; c < firstDc.size(); ++c) {
+        writer.copy(bits, at, firstDc[c].start);
+        if (!jpeg::putDc(writer, scan_.dc[scan_.components[c].dcTable], dcBefore[c] + firstDc[c].value))
+            return std::nullopt;
+        at = firstDc[c].end;
+    }
+    // The rest of the data as it is, to its end: the rows below are decoded
+    // from the very bits the whole file holds. The last byte is filled with 0
+    // bits, which is what the decoder reads past the end of the data in the
+    // whole file too.
+    writer.copy(bits, at, bits.bits());
+    writer.finish(0);
+    out.push_back(0xFF);
+    out.push_back(0xD9);
+    return bottom;
 }
 
 }  // namespace pixmora

@@ -1,37 +1,53 @@
 #pragma once
 // A baseline JPEG file cut into two files of its own kind, to be decoded on
-// two threads: the top piece holds the MCU rows down to one row past the cut,
-// the bottom piece those from one row before it (its data read through to
-// find where those rows begin, each component's first DC there written again
-// against 0, since it was written against the block before). Where a piece
-// ends, the decoder's upsampling of the colour samples misses the sample row
-// beyond, so each piece gives the picture's own pixels only short of its end:
-// the rows are taken from the piece that holds them whole.
-#include <array>
+// two threads at once. The top piece is the file itself with its height cut
+// to one MCU row past the cut: the decoder reads no further, so making it
+// costs a copy. The bottom piece holds the MCU rows from one row before the
+// cut: the data is read through down to where those rows begin, and each
+// component's first DC there is written again against 0, since it was written
+// against the block before. Where a piece ends, the decoder's upsampling of
+// the colour samples misses the sample row beyond, so each piece gives the
+// picture's own pixels only short of its end: the rows are taken from the
+// piece that holds them whole.
+//
+// Making the top piece takes no reading of the data, so one thread can decode
+// it while another reads the data and makes the bottom piece.
 #include <cstdint>
 #include <optional>
 
 #include "base/shared_types.h"
+#include "export/jpeg_scan.h"
 
 namespace pixmora {
 
-struct JpegPieces {
-    struct Piece {
-        std::int32_t top = 0;   // the picture row the piece's first row is
-        std::int32_t rows = 0;  // rows in the piece
-        ByteArray bytes;        // the piece as a JPEG file
-    };
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    // Rows [0, cut) are taken from the top piece, [cut, height) from the bottom one.
-    std::int32_t cut = 0;
-    std::array<Piece, 2> pieces;
+struct JpegPiece {
+    std::int32_t top = 0;   // the picture row the piece's first row is
+    std::int32_t rows = 0;  // rows in the piece
+    ByteArray bytes;        // the piece as a JPEG file
 };
 
-// The file cut near its middle at a multiple of `step` rows (itself a
-// multiple of the MCU height); none for a file that is not a baseline,
-// Huffman-coded, three-component JPEG without restart intervals, or too
-// small to cut.
-std::optional<JpegPieces> cutJpegInTwo(const ByteArray& file, std::int32_t step);
+class JpegCut {
+public:
+    // Reads the file's headers and places the cut at `topShare` of the
+    // height, down to a multiple of `step` rows (itself a multiple of the MCU
+    // height). None for a file that is not a baseline, Huffman-coded,
+    // three-component JPEG without restart intervals, or too small to cut.
+    static std::optional<JpegCut> read(const ByteArray& file, double topShare, std::int32_t step);
+
+    std::int32_t width() const { return scan_.width; }
+    std::int32_t height() const { return scan_.height; }
+    // Rows [0, cut) are taken from the top piece, [cut, height) from the bottom one.
+    std::int32_t cut() const { return cut_; }
+
+    JpegPiece topPiece() const;
+    // None when the data down to the bottom piece is not what the headers say.
+    std::optional<JpegPiece> bottomPiece() const;
+
+private:
+    JpegCut() = default;
+    jpeg::JpegScan scan_;
+    jpeg::McuLayout layout_;
+    std::int32_t cut_ = 0;
+};
 
 }  // namespace pixmora

@@ -149,27 +149,34 @@ inline bool readHeaders(JpegScan& scan) {
     return false;
 }
 
-// The entropy-coded data without the zero bytes stuffed after each 0xFF; false
-// at any marker inside it.
-inline bool unstuff(JpegScan& scan) {
-    const ByteArray& b = scan.bytes;
-    const std::size_t end = b.size() - 2;
-    scan.data.clear();
-    scan.data.reserve(end - scan.scanStart);
-    for (std::size_t i = scan.scanStart; i < end; ++i) {
-        scan.data.push_back(b[i]);
-        if (b[i] == 0xFF) {
-            if (i + 1 >= end || b[i + 1] != 0) return false;
-            ++i;
-        }
+// The entropy-coded data from `from` to the EOI marker without the zero
+// bytes stuffed after each 0xFF; false at any marker inside it.
+inline bool unstuff(const ByteArray& bytes, std::size_t from, std::vector<std::uint8_t>& data) {
+    const std::size_t end = bytes.size() - 2;
+    data.resize(end > from ? end - from : 0);
+    std::uint8_t* out = data.data();
+    for (std::size_t i = from; i < end;) {
+        const void* mark = std::memchr(bytes.data() + i, 0xFF, end - i);
+        const std::size_t run =
+            (mark ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(mark) - bytes.data()) : end) - i;
+        std::memcpy(out, bytes.data() + i, run);
+        out += run;
+        i += run;
+        if (i == end) break;
+        if (i + 1 >= end || bytes[i + 1] != 0) return false;
+        *out++ = 0xFF;
+        i += 2;
     }
+    data.resize(static_cast<std::size_t>(out - data.data()));
     return true;
 }
+
+inline bool unstuff(JpegScan& scan) { return unstuff(scan.bytes, scan.scanStart, scan.data); }
 
 class BitReader {
 public:
     explicit BitReader(const std::vector<std::uint8_t>& data) : data_(data.data()), size_(data.size()) {}
-    // The next `count` bits (at most 24) at `at`, as a number; bits past the
+    // The next `count` bits (at most 32) at `at`, as a number; bits past the
     // data read as 0.
     std::uint32_t peekAt(std::uint64_t at, int count) const {
         const std::size_t byte = static_cast<std::size_t>(at >> 3);
@@ -246,8 +253,10 @@ inline bool mcuLayout(const JpegScan& scan, McuLayout& layout) {
 // Reads the scan's data one MCU at a time, keeping each component's DC value.
 class McuReader {
 public:
-    McuReader(const JpegScan& scan, const McuLayout& layout)
-        : bits(scan.data), dc(scan.components.size(), 0), scan_(scan), layout_(layout) {}
+    McuReader(const JpegScan& scan, const McuLayout& layout) : McuReader(scan, scan.data, layout) {}
+    // The same over the scan's data unstuffed elsewhere.
+    McuReader(const JpegScan& scan, const std::vector<std::uint8_t>& data, const McuLayout& layout)
+        : bits(data), dc(scan.components.size(), 0), scan_(scan), layout_(layout) {}
 
     // Reads the next MCU; with `firstDc`, tells where each component's first
     // DC code in it is and the difference it holds. False on data that is no
@@ -341,15 +350,32 @@ public:
         buffer_ &= (std::uint64_t{1} << pending_) - 1;
     }
     void copy(const BitReader& reader, std::uint64_t from, std::uint64_t to) {
+        // Whole 32-bit words go straight into room made for them: with a zero
+        // byte after each 0xFF, 4 bytes take at most 8.
+        if (const std::uint64_t words = (to - from) / 32) {
+            const std::size_t size = out_.size();
+            out_.resize(size + static_cast<std::size_t>(words) * 8);
+            std::uint8_t* out = out_.data() + size;
+            for (std::uint64_t w = 0; w < words; ++w, from += 32) {
+                buffer_ = (buffer_ << 32) | reader.peekAt(from, 32);
+                for (int shift = pending_ + 24; shift >= pending_; shift -= 8) {
+                    const auto byte = static_cast<std::uint8_t>(buffer_ >> shift);
+                    *out++ = byte;
+                    if (byte == 0xFF) *out++ = 0;
+                }
+                buffer_ &= (std::uint64_t{1} << pending_) - 1;
+            }
+            out_.resize(static_cast<std::size_t>(out - out_.data()));
+        }
         while (from < to) {
             const int count = static_cast<int>(std::min<std::uint64_t>(24, to - from));
             put(reader.peekAt(from, count), count);
             from += static_cast<std::uint64_t>(count);
         }
     }
-    // Fills the last byte with 1 bits, as the encoder does.
-    void finish() {
-        if (pending_) put((1u << (8 - pending_)) - 1, 8 - pending_);
+    // Fills the last byte with 1 bits, as the encoder does, or with 0 bits.
+    void finish(std::uint32_t fill = 1) {
+        if (pending_) put(fill ? (1u << (8 - pending_)) - 1 : 0, 8 - pending_);
     }
 
 private:

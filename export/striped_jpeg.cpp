@@ -5,6 +5,7 @@
 
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
+#include "imaging/locked_pixels.h"
 #include "export/jpeg_scan.h"
 
 namespace pixmora {
@@ -56,34 +57,6 @@ std::optional<ByteArray> joinStripes(std::vector<jpeg::JpegScan>& stripes, std::
     return out;
 }
 
-namespace {
-
-// Unlocks the bitmap's pixels when it goes.
-class LockedCanvas {
-public:
-    LockedCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height) : canvas_(canvas) {
-        locked_ =
-            canvas.bitmapLockBits(RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, kPixelFormat24bppRGB, data_);
-    }
-    ~LockedCanvas() {
-        if (locked_) canvas_.bitmapUnlockBits(data_);
-    }
-    LockedCanvas(const LockedCanvas&) = delete;
-    LockedCanvas& operator=(const LockedCanvas&) = delete;
-    bool locked() const { return locked_ && data_.Scan0; }
-    BYTE* row(std::int32_t y) const {
-        return static_cast<BYTE*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
-    }
-    std::int32_t stride() const { return data_.Stride; }
-
-private:
-    BitmapObject& canvas_;
-    Gdiplus::BitmapData data_{};
-    bool locked_ = false;
-};
-
-}  // namespace
-
 std::optional<ByteArray> encodeJpegInStripes(BitmapObject& canvas, std::int32_t width, std::int32_t height,
                                              std::size_t stripes) {
     const std::int32_t rowsEach =
@@ -95,7 +68,7 @@ std::optional<ByteArray> encodeJpegInStripes(BitmapObject& canvas, std::int32_t 
     std::vector<jpeg::JpegScan> encoded(stripes);
     {
         // Each stripe is a bitmap over the canvas's own rows, not a copy.
-        const LockedCanvas pixels(canvas, width, height);
+        const LockedPixels pixels(canvas, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, kPixelFormat24bppRGB);
         if (!pixels.locked()) return std::nullopt;
         std::vector<bool> ok(stripes, false);
         runInParallel(stripes, stripes, [&](std::size_t s) {

@@ -23,6 +23,7 @@ public:
     std::uint8_t* row(std::int32_t y) const {
         return static_cast<std::uint8_t*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
     }
+    std::int32_t stride() const { return data_.Stride; }
 
 private:
     BitmapObject& bitmap_;

@@ -1,7 +1,8 @@
 #include "split/split_composition.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <chrono>
 #include <iterator>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "imaging/brush_object.h"
 #include "imaging/encoders.h"
 #include "imaging/graphics_object.h"
+#include "imaging/locked_pixels.h"
 #include "export/colour_to_argb.h"
 #include "base/whole_file.h"
 #include "export/jpeg_pieces.h"
@@ -22,92 +24,56 @@ namespace {
 
 // JPEG stripes and pieces are cut at multiples of this many rows.
 constexpr std::int32_t kPieceRowStep = 16;
-
-// Unlocks the bitmap's pixels when it goes.
-class LockedPixels {
-public:
-    LockedPixels(BitmapObject& bitmap, const RectI& area, std::uint32_t mode) : bitmap_(bitmap) {
-        locked_ = bitmap.bitmapLockBits(area, mode, kPixelFormat24bppRGB, data_);
-    }
-    ~LockedPixels() {
-        if (locked_) bitmap_.bitmapUnlockBits(data_);
-    }
-    LockedPixels(const LockedPixels&) = delete;
-    LockedPixels& operator=(const LockedPixels&) = delete;
-    bool locked() const { return locked_ && data_.Scan0; }
-    BYTE* row(std::int32_t y) const {
-        return static_cast<BYTE*>(data_.Scan0) + static_cast<std::ptrdiff_t>(y) * data_.Stride;
-    }
-    std::int32_t stride() const { return data_.Stride; }
-
-private:
-    BitmapObject& bitmap_;
-    Gdiplus::BitmapData data_{};
-    bool locked_ = false;
-};
+// The share of the rows made from the top piece. The bottom piece's thread
+// first reads the data down to the cut, so it is given fewer rows.
+constexpr double kTopShare = 0.53;
 
 }  // namespace
 
 std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settings, std::int64_t fromPixels) {
     if (settings.loadPictures || !settings.sourcePath || pictureThreads() < 2) return std::nullopt;
     if (settings.outputFormat && *settings.outputFormat != kJpegFormatText) return std::nullopt;
-    composing::PhaseClock clock(settings.phaseObserver);
-    std::optional<JpegPieces> cut;
+    const auto started = std::chrono::steady_clock::now();
+    std::optional<JpegCut> cut;
     {
         const ByteArray file = readWholeFile(*settings.sourcePath);
         if (file.size() < 4 || file[0] != 0xFF || file[1] != 0xD8) return std::nullopt;
-        cut = cutJpegInTwo(file, kPieceRowStep);
+        cut = JpegCut::read(file, kTopShare, kPieceRowStep);
     }
-    if (!cut || std::int64_t{cut->width} * cut->height < fromPixels) return std::nullopt;
-    const std::int32_t width = cut->width;
-    const std::int32_t height = cut->height;
-    std::array<BitmapObject, 2> pieces;
-    std::array<bool, 2> decoded{};
-    runInParallel(2, 2, [&](std::size_t i) {
-        BitmapObject& piece = pieces[i];
-        decoded[i] = piece.loadImageFromStream(cut->pieces[i].bytes) &&
-                     piece.getImagePixelFormat() == kPixelFormat24bppRGB &&
-                     static_cast<std::int32_t>(piece.getImageWidth()) == width &&
-                     static_cast<std::int32_t>(piece.getImageHeight()) == cut->pieces[i].rows &&
-                     piece.getImageRawFormat() == kJpegFormatText;
-    });
-    if (!decoded[0] || !decoded[1]) return std::nullopt;
-    clock.finished(ComposePhase::decode);
-
-    auto canvas = std::make_shared<BitmapObject>();
-    if (composing::createCanvas(*canvas, width, height, kPixelFormat24bppRGB) != ComposeProblem::none)
-        return std::nullopt;
-    const float horizontalDpi = canvas->getImageHorizontalResolution();
-    const float verticalDpi = canvas->getImageVerticalResolution();
+    if (!cut || std::int64_t{cut->width()} * cut->height() < fromPixels) return std::nullopt;
+    const std::int32_t width = cut->width();
+    const std::int32_t height = cut->height();
     const SplitGeometry lines =
         splitGeometry(width, height, settings.rows, settings.columns, settings.thickness, settings.border);
-    // Each thread takes one part of the canvas, [0, cut) or [cut, height):
-    // its rows copied from the piece that holds them whole, the lines filled
-    // on a bitmap over those rows (moved up by the part's first row), then
-    // the part encoded as a stripe of the whole file.
+    // Each thread makes one part of the picture, [0, cut) or [cut, height),
+    // from the file to the encoded stripe: its piece decoded, the lines
+    // filled on a bitmap over the piece's rows of that part (moved up by the
+    // part's first row), and the part encoded as a stripe of the whole file.
     std::array<jpeg::JpegScan, 2> encoded;
-    std::array<BitmapObject, 2> parts;
     std::array<bool, 2> done{};
-    {
-        const LockedPixels pixels(*canvas, RectI{0, 0, width, height},
-                                  Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite);
-        if (!pixels.locked()) return std::nullopt;
-        runInParallel(2, 2, [&](std::size_t i) {
-            const std::int32_t first = i == 0 ? 0 : cut->cut;
-            const std::int32_t last = i == 0 ? cut->cut : height;
-            {
-                const LockedPixels piece(pieces[i], RectI{0, first - cut->pieces[i].top, width, last - first},
-                                         Gdiplus::ImageLockModeRead);
-                if (!piece.locked()) return;
-                for (std::int32_t y = first; y < last; ++y)
-                    std::memcpy(pixels.row(y), piece.row(y - first), static_cast<std::size_t>(width) * 3);
-            }
-            pieces[i].disposeImage();
-            BitmapObject& part = parts[i];
-            if (!part.createBitmapFromScan0(width, last - first, pixels.stride(), kPixelFormat24bppRGB,
-                                            pixels.row(first)))
-                return;
-            part.bitmapSetResolution(horizontalDpi, verticalDpi);
+    // When each thread had decoded its piece and drawn its lines.
+    std::array<std::chrono::steady_clock::time_point, 2> decodedAt, drawnAt;
+    runInParallel(2, 2, [&](std::size_t i) {
+        std::optional<JpegPiece> piece = i == 0 ? cut->topPiece() : cut->bottomPiece();
+        if (!piece) return;
+        BitmapObject decoded;
+        if (!decoded.loadImageFromStream(piece->bytes) || decoded.getImagePixelFormat() != kPixelFormat24bppRGB ||
+            static_cast<std::int32_t>(decoded.getImageWidth()) != width ||
+            static_cast<std::int32_t>(decoded.getImageHeight()) != piece->rows ||
+            decoded.getImageRawFormat() != kJpegFormatText)
+            return;
+        piece->bytes = {};
+        decodedAt[i] = std::chrono::steady_clock::now();
+        const std::int32_t first = i == 0 ? 0 : cut->cut();
+        const std::int32_t last = i == 0 ? cut->cut() : height;
+        const LockedPixels pixels(decoded, RectI{0, first - piece->top, width, last - first},
+                                  Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, kPixelFormat24bppRGB);
+        if (!pixels.locked()) return;
+        BitmapObject part;
+        if (!part.createBitmapFromScan0(width, last - first, pixels.stride(), kPixelFormat24bppRGB, pixels.row(0)))
+            return;
+        part.bitmapSetResolution(decoded.getImageHorizontalResolution(), decoded.getImageVerticalResolution());
+        {
             GraphicsObject graphics;
             BrushObject brush;
             graphics.getImageGraphicsContext(part);
@@ -117,28 +83,30 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
                 graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
             for (const RectF& line : lines.vertical)
                 graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
-            done[i] = true;
-        });
-        if (!done[0] || !done[1]) return std::nullopt;
-        clock.finished(ComposePhase::draw);
-        runInParallel(2, 2, [&](std::size_t i) {
-            const std::int32_t rows = i == 0 ? cut->cut : height - cut->cut;
-            done[i] = encodeStripe(parts[i], width, rows, encoded[i]);
-            parts[i].disposeImage();
-        });
-        if (!done[0] || !done[1]) return std::nullopt;
-    }
+        }
+        drawnAt[i] = std::chrono::steady_clock::now();
+        done[i] = encodeStripe(part, width, last - first, encoded[i]);
+    });
+    if (!done[0] || !done[1]) return std::nullopt;
     std::vector<jpeg::JpegScan> stripes(std::make_move_iterator(encoded.begin()),
                                         std::make_move_iterator(encoded.end()));
     std::optional<ByteArray> bytes = joinStripes(stripes, height);
     if (!bytes) return std::nullopt;
-    clock.finished(ComposePhase::encode);
+    if (settings.phaseObserver) {
+        // The threads' phases overlap: each phase is told as the time from
+        // the end of the one before to when the later thread ended it.
+        const auto decoded = std::max(decodedAt[0], decodedAt[1]);
+        const auto drawn = std::max(decoded, std::max(drawnAt[0], drawnAt[1]));
+        const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+        settings.phaseObserver(ComposePhase::decode, seconds(started, decoded));
+        settings.phaseObserver(ComposePhase::draw, seconds(decoded, drawn));
+        settings.phaseObserver(ComposePhase::encode, seconds(drawn, std::chrono::steady_clock::now()));
+    }
     ComposedPicture picture;
     picture.format = kJpegFormatText;
     picture.width = width;
     picture.height = height;
     picture.bytes = std::move(*bytes);
-    picture.canvas = std::move(canvas);
     return picture;
 }
 

@@ -25,10 +25,10 @@ struct SplitSettings : CompositionSettings {
 ComposedPicture composeSplit(const SplitSettings& settings);
 
 // A large JPEG split into a JPEG on two threads from the file to the bytes,
-// when the settings give no picture loader: the file cut in two pieces that
-// decode at once (JpegPieces), each thread copying its half of the rows into
-// the canvas, filling the lines there and encoding that half as a stripe of
-// the file (striped_jpeg.h). The same bytes and canvas as composeSplit; none
+// when the settings give no picture loader: the file cut in two pieces
+// (JpegCut), each thread decoding its piece, filling the lines over its part
+// of the rows and encoding that part as a stripe of the file
+// (striped_jpeg.h). The same bytes as composeSplit, without a canvas; none
 // when the file is no such JPEG, another format is asked for, or it has
 // fewer than `fromPixels` pixels (composeSplit then composes it as usual).
 inline constexpr std::int64_t kSplitInTwoPixels = 4 << 20;
