@@ -49,24 +49,17 @@ ByteArray readWholeFile(std::string_view path) {
     return bytes;
 }
 
-DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes) {
+DWORD writeTemporaryFileBeside(std::string_view path, const ByteArray& bytes, std::string& temporary) {
     if (path.empty()) return ERROR_INVALID_NAME;
     // The temporary name is longer than the target: in the extended-length
     // form both can be written whenever the target can.
     const std::wstring target = extendedLengthPath(toWideText(path));
-    // A read-only file is not replaced: renaming over it would succeed on some
-    // systems and lose the protection the user gave it.
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_DIRECTORY;
-        if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
-    }
-    std::wstring temporary;
     DWORD error = ERROR_SUCCESS;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        temporary = target + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+        const std::wstring name =
+            target + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
         UniqueFile file(
-            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid()) {
             error = GetLastError();
             if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
@@ -75,14 +68,39 @@ DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes) {
         const bool complete = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
         error = complete ? ERROR_SUCCESS : GetLastError();
         file.reset();
-        if (complete &&
-            MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (complete) {
+            temporary = wideToText(name);
             return ERROR_SUCCESS;
-        if (complete) error = GetLastError();
-        DeleteFileW(temporary.c_str());
+        }
+        DeleteFileW(name.c_str());
         return error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
     }
     return error;
+}
+
+DWORD checkReplaceable(std::string_view path) {
+    if (path.empty()) return ERROR_INVALID_NAME;
+    // A read-only file is not replaced: renaming over it would succeed on some
+    // systems and lose the protection the user gave it.
+    const DWORD attributes = GetFileAttributesW(extendedLengthPath(toWideText(path)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return ERROR_SUCCESS;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ERROR_DIRECTORY;
+    if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+    return ERROR_SUCCESS;
+}
+
+DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes) {
+    if (const DWORD refused = checkReplaceable(path); refused != ERROR_SUCCESS) return refused;
+    const std::wstring target = extendedLengthPath(toWideText(path));
+    std::string written;
+    const DWORD error = writeTemporaryFileBeside(path, bytes, written);
+    if (error != ERROR_SUCCESS) return error;
+    const std::wstring temporary = toWideText(written);
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return ERROR_SUCCESS;
+    const DWORD moveError = GetLastError();
+    DeleteFileW(temporary.c_str());
+    return moveError == ERROR_SUCCESS ? ERROR_WRITE_FAULT : moveError;
 }
 
 }  // namespace pixmora

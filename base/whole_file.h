@@ -2,6 +2,7 @@
 // Reading and writing whole files by UTF-8 path.
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "base/shared_types.h"
@@ -16,5 +17,16 @@ ByteArray readWholeFile(std::string_view path);
 // when every byte is on disk, so a failure never leaves a truncated file and
 // never harms a file already there. Gives ERROR_SUCCESS or the Windows error.
 DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes);
+
+// Whether a file may be written at `path`, replacing what is there:
+// ERROR_DIRECTORY for a folder, ERROR_ACCESS_DENIED for a read-only file,
+// ERROR_SUCCESS for any other file or none.
+DWORD checkReplaceable(std::string_view path);
+
+// Writes the bytes to a new file beside `path`, named after it with an ending
+// of the form ".~<process>-<n>.tmp", and flushes it to disk; its path, in the
+// extended-length form, goes to `temporary`. Gives ERROR_SUCCESS, or the
+// Windows error with no temporary file left behind.
+DWORD writeTemporaryFileBeside(std::string_view path, const ByteArray& bytes, std::string& temporary);
 
 }  // namespace pixmora

@@ -58,13 +58,16 @@ std::string_view usageText() {
     return "usage:\n"
            "  pixmora-cli join  [options] -o OUT PICTURE1 [PICTURE2 [PICTURE3 [PICTURE4]]]\n"
            "  pixmora-cli split [options] -o OUT PICTURE\n"
+           "  pixmora-cli tiles [options] -o FOLDER PICTURE\n"
+           "    tiles: the picture cut into rows x cols tiles, written into FOLDER (made when\n"
+           "    missing) as NAME_01.EXT, NAME_02.EXT ... row by row; all of them or none\n"
            "options:\n"
            "  --stacked          join only: one above the other (default: side by side)\n"
-           "  --rows R           split only: horizontal bands (default 1)\n"
-           "  --cols C           split only: vertical bands (default 1)\n"
-           "  --thickness N      bar and line thickness in pixels (default 1)\n"
-           "  --colour RRGGBB    bar and line colour, hex, with or without '#' (default FFFFFF)\n"
-           "  --no-border        no bottom and right edge bars or lines (default: drawn)\n"
+           "  --rows R           split and tiles: horizontal bands (default 1)\n"
+           "  --cols C           split and tiles: vertical bands (default 1)\n"
+           "  --thickness N      join and split: bar and line thickness in pixels (default 1)\n"
+           "  --colour RRGGBB    join and split: bar and line colour, hex, with or without '#' (default FFFFFF)\n"
+           "  --no-border        join and split: no bottom and right edge bars or lines (default: drawn)\n"
            "  --format F         source (default: the first picture's own format), jpeg, png, bmp, gif or tiff\n"
            "  --timings          print the time of each phase (decode, draw, encode, write) to standard error\n"
            "  --help, --version\n";
@@ -89,9 +92,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         options.command = Command::join;
     else if (arguments[0] == "split")
         options.command = Command::split;
+    else if (arguments[0] == "tiles")
+        options.command = Command::tiles;
     else
         return usageError("unknown command '" + arguments[0] + "'");
     const bool join = options.command == Command::join;
+    const bool tiles = options.command == Command::tiles;
     bool onlyPicturesFollow = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -106,24 +112,25 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
         if (argument == "--stacked" && join) {
             options.stacked = true;
-        } else if (argument == "--no-border") {
+        } else if (argument == "--no-border" && !tiles) {
             options.border = false;
         } else if (argument == "--timings") {
             options.timings = true;
         } else if (argument == "-o") {
             const std::string* output = value();
-            if (!output || output->empty()) return usageError("-o needs the output file");
+            if (!output || output->empty())
+                return usageError(tiles ? "-o needs the output folder" : "-o needs the output file");
             options.output = *output;
         } else if ((argument == "--rows" || argument == "--cols") && !join) {
             const std::string* number = value();
             int& target = argument == "--rows" ? options.rows : options.cols;
             if (!number || !parseWhole(*number, 1, target))
                 return usageError(argument + " needs a whole number from 1 to 10000");
-        } else if (argument == "--thickness") {
+        } else if (argument == "--thickness" && !tiles) {
             const std::string* number = value();
             if (!number || !parseWhole(*number, 0, options.thickness))
                 return usageError("--thickness needs a whole number from 0 to 10000");
-        } else if (argument == "--colour" || argument == "--color") {
+        } else if ((argument == "--colour" || argument == "--color") && !tiles) {
             const std::string* colour = value();
             if (!colour || !parseColour(*colour, options.colour))
                 return usageError("--colour needs six hexadecimal digits, RRGGBB");
@@ -137,10 +144,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return usageError("unknown option '" + argument + "' for " + arguments[0]);
         }
     }
-    if (options.output.empty()) return usageError("no output file given (-o OUT)");
+    if (options.output.empty())
+        return usageError(tiles ? "no output folder given (-o FOLDER)" : "no output file given (-o OUT)");
     if (join && (options.pictures.empty() || options.pictures.size() > 4))
         return usageError("join takes one to four pictures");
-    if (!join && options.pictures.size() != 1) return usageError("split takes exactly one picture");
+    if (!join && options.pictures.size() != 1) return usageError(arguments[0] + " takes exactly one picture");
     parsed.kind = ParsedCommandLine::Kind::run;
     return parsed;
 }

@@ -8,7 +8,9 @@
 
 namespace pixmora::cli {
 
-enum class Command { join, split };
+// join and split write one picture to OUT; tiles writes the split's tiles,
+// one file each, into the folder OUT.
+enum class Command { join, split, tiles };
 
 struct Options {
     Command command = Command::join;
@@ -21,7 +23,7 @@ struct Options {
     std::optional<std::string> format;  // format GUID text; none: the first picture's own
     std::string formatName;             // the name given with --format, for messages
     bool timings = false;
-    std::string output;
+    std::string output;  // the output file; for tiles, the output folder
     std::vector<std::string> pictures;
 };
 

@@ -23,4 +23,32 @@ bool canOpenForReading(std::string_view path) {
     return file.valid();
 }
 
+DWORD makeFolders(std::string_view path, std::vector<std::string>& made) {
+    std::wstring full = extendedLengthPath(toWideText(path));
+    while (full.size() > 1 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
+    // The missing folders, from the deepest up to the first that exists.
+    std::vector<std::wstring> missing;
+    for (std::wstring folder = full; GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES;) {
+        missing.push_back(folder);
+        const std::size_t separator = folder.find_last_of(L"\\/");
+        if (separator == std::wstring::npos || separator == 0) break;
+        folder.resize(separator);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (!CreateDirectoryW(it->c_str(), nullptr)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_ALREADY_EXISTS) return error;
+            continue;
+        }
+        made.push_back(wideToText(*it));
+    }
+    const DWORD attributes = GetFileAttributesW(full.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError();
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS;
+}
+
+void removeMadeFolders(const std::vector<std::string>& made) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) RemoveDirectoryW(toWideText(*it).c_str());
+}
+
 }  // namespace pixmora::cli

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/cli_paths.h"
+#include "export/file_set_saving.h"
+#include "export/output_naming.h"
 #include "export/save_messages.h"
+#include "imaging/guid_text.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"
+#include "split/tile_composition.h"
 
 namespace pixmora::cli {
 namespace {
@@ -21,7 +28,7 @@ PhaseObserver observerFor(const Options& options, const std::function<void(std::
 }
 
 std::string pictureName(const Options& options, int index) {
-    if (options.command == Command::split) return "源图片";
+    if (options.command != Command::join) return "源图片";
     return "第" + std::to_string(index + 1) + "张图片";
 }
 
@@ -59,8 +66,76 @@ void applySharedOptions(CompositionSettings& settings, const Options& options, c
 
 }  // namespace
 
+namespace {
+
+// The usual file name ending of a format; "" for one without.
+std::string_view extensionOfFormat(std::string_view format) {
+    if (format == kJpegFormatText) return ".jpg";
+    if (format == kPngFormatText) return ".png";
+    if (format == kBmpFormatText) return ".bmp";
+    if (format == kGifFormatText) return ".gif";
+    if (format == kTiffFormatText) return ".tif";
+    return {};
+}
+
+// The picture's file name as given, after its folder: split into the name
+// without its ending and the ending with its dot ("" when it has none).
+std::pair<std::string, std::string> nameAndEnding(std::string_view picture) {
+    const std::size_t separator = picture.find_last_of("\\/:");
+    const std::string_view name = separator == std::string_view::npos ? picture : picture.substr(separator + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {std::string(name), {}};
+    return {std::string(name.substr(0, dot)), std::string(name.substr(dot))};
+}
+
+// The tiles of the picture written into the folder -o names, made when
+// missing, as <name>_01<ending> and on: the picture's own ending, or the
+// format's when another format is asked for or the name has none. Every tile
+// is written or none, and a folder made for them goes again when none is.
+RunResult runTiles(const Options& options, const PhaseObserver& observer) {
+    SplitSettings settings;
+    if (!options.pictures.empty()) settings.sourcePath = usablePath(options.pictures.front());
+    settings.rows = options.rows;
+    settings.columns = options.cols;
+    applySharedOptions(settings, options, observer);
+    const ComposedTiles tiles = composeTiles(settings);
+    if (tiles.problem == ComposeProblem::tileCountTooLarge) return {kExitFailed, tilesProblemText(tiles, settings)};
+    if (tiles.problem != ComposeProblem::none) {
+        ComposedPicture failed;
+        failed.problem = tiles.problem;
+        failed.unreadablePicture = tiles.unreadablePicture;
+        return {kExitFailed, failureMessage(options, failed, {})};
+    }
+
+    auto [name, ending] = nameAndEnding(options.pictures.front());
+    if (options.format || ending.empty()) ending = extensionOfFormat(tiles.format);
+    std::vector<std::string> made;
+    const DWORD folderError = makeFolders(options.output, made);
+    if (folderError != ERROR_SUCCESS) {
+        removeMadeFolders(made);
+        const std::string reason =
+            folderError == ERROR_ALREADY_EXISTS ? "已有同名的文件，不是文件夹" : writeFailureReason(folderError);
+        return {kExitFailed, "无法建立输出文件夹 " + options.output + "：" + reason};
+    }
+    std::string folder = usablePath(options.output);
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    const std::vector<std::string> paths = tilePathsFor(folder + "\\" + name + ending, tiles.tiles.size());
+    composing::PhaseClock clock(observer);
+    const FileSetOutcome outcome = saveFileSet(paths, tiles.tiles);
+    if (!outcome.written) {
+        removeMadeFolders(made);
+        return {kExitFailed,
+                std::string(kSaveFailedPrefix) + outcome.failedPath + "：" + outcome.reason + "（没有写入任何切片）"};
+    }
+    clock.finished(ComposePhase::write);
+    return {kExitWritten, {}};
+}
+
+}  // namespace
+
 RunResult runCommand(const Options& options, const std::function<void(std::string_view)>& timingLine) {
     const PhaseObserver observer = observerFor(options, timingLine);
+    if (options.command == Command::tiles) return runTiles(options, observer);
     const std::string output = usablePath(options.output);
     ExportResult result;
     if (options.command == Command::join) {

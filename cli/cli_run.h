@@ -20,7 +20,9 @@ struct RunResult {
 };
 
 // Composes the command's picture with the window's rules, every given
-// picture checked first, and writes it to the output file atomically. The
+// picture checked first, and writes it to the output file atomically; for
+// tiles, cuts the picture into its tiles and writes them all, or none, into
+// the output folder. The
 // phase timings, when asked for, go to `timingLine` one line at a time.
 // GDI+ must have been started.
 RunResult runCommand(const Options& options, const std::function<void(std::string_view)>& timingLine = {});

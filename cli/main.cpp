@@ -1,4 +1,4 @@
-// pixmora-cli: the join and split of the window, from the command line.
+// pixmora-cli: the join, the split and the split's tiles of the window, from the command line.
 #include <windows.h>
 
 #include <string>

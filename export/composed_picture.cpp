@@ -20,6 +20,9 @@ std::string composeProblemText(ComposeProblem problem) {
     case ComposeProblem::canvasFailed: return "图片太大，内存不足，无法生成";
     case ComposeProblem::encodingFailed: return "图片编码失败";
     case ComposeProblem::pictureUnreadable: return "图片无法读取或无法解码";
+    case ComposeProblem::tileCountNotWhole: return "横向分割数和竖向分割数必须是不小于1的整数";
+    case ComposeProblem::tileCountTooLarge:
+        return "分割数大于图片的像素数：横向分割数不能大于图片的高度，竖向分割数不能大于图片的宽度";
     }
     return {};
 }

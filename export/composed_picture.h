@@ -24,6 +24,8 @@ enum class ComposeProblem {
     canvasFailed,        // the canvas could not be created (too large for memory)
     encodingFailed,      // the encoder gave no bytes
     pictureUnreadable,   // a given picture cannot be read or decoded (only when asked to refuse them)
+    tileCountNotWhole,   // tiles: a count is not a whole number from 1 on
+    tileCountTooLarge,   // tiles: more rows than pixel rows, or more columns than pixel columns
 };
 
 // The phases of composing and saving a picture, in the order they run.

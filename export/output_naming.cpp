@@ -4,6 +4,7 @@
 #include <bcrypt.h>
 
 #include <memory>
+#include <string>
 #include <random>
 
 #include "base/runtime_binding.h"
@@ -86,6 +87,29 @@ std::string chooseOutputPath(std::string_view folder, std::string_view prefix, c
 
 std::string chooseOutputPath(std::string_view folder, std::string_view prefix) {
     return chooseOutputPath(folder, prefix, systemRandomSource());
+}
+
+std::string_view folderOfPath(std::string_view path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator);
+}
+
+std::vector<std::string> tilePathsFor(std::string_view path, std::size_t count) {
+    const std::size_t separator = path.find_last_of("\\/");
+    const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+    const std::size_t dot = path.rfind('.');
+    const std::size_t extensionStart = dot != std::string_view::npos && dot > nameStart ? dot : path.size();
+    const std::string_view stem = path.substr(0, extensionStart);
+    const std::string_view extension = path.substr(extensionStart);
+    const std::size_t width = std::to_string(count).size();
+    std::vector<std::string> paths;
+    paths.reserve(count);
+    for (std::size_t number = 1; number <= count; ++number) {
+        const std::string digits = std::to_string(number);
+        paths.push_back(std::string(stem) + "_" + std::string(width - digits.size(), '0') + digits +
+                        std::string(extension));
+    }
+    return paths;
 }
 
 }  // namespace pixmora

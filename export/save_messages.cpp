@@ -1,5 +1,6 @@
 #include "export/save_messages.h"
 
+#include "export/output_naming.h"
 #include "ui/main_window_controls.h"
 
 namespace pixmora {
@@ -13,6 +14,29 @@ std::string savedMessage(std::string_view path) { return "文件已保存到" + 
 
 std::string saveFailedMessage(std::string_view path, std::string_view reason) {
     return std::string(kSaveFailedPrefix) + std::string(path) + "\n" + std::string(reason);
+}
+
+namespace {
+
+// The file's name, after the last separator.
+std::string_view nameOf(std::string_view path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+}  // namespace
+
+std::string tilesSavedMessage(const std::vector<std::string>& paths) {
+    if (paths.empty()) return {};
+    std::string text =
+        std::to_string(paths.size()) + "个切片已保存到" + std::string(folderOfPath(paths.front())) + "\n";
+    text += std::string(nameOf(paths.front()));
+    if (paths.size() > 1) text += " … " + std::string(nameOf(paths.back()));
+    return text;
+}
+
+std::string tilesNotSavedMessage(std::string_view where, std::string_view reason) {
+    return saveFailedMessage(where, reason) + "\n没有保存任何切片";
 }
 
 }  // namespace pixmora

@@ -2,6 +2,7 @@
 // The texts the save buttons show in the program's message boxes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pixmora {
 
@@ -20,5 +21,13 @@ inline constexpr std::string_view kSaveFailedPrefix = "保存失败：";
 
 // kSaveFailedPrefix + path + a line break + reason.
 std::string saveFailedMessage(std::string_view path, std::string_view reason);
+
+// After the tiles were saved: how many, the folder, and the first and last
+// file's name: "9个切片已保存到" + folder + a line break + first + " … " + last.
+std::string tilesSavedMessage(const std::vector<std::string>& paths);
+
+// After no tile was saved: kSaveFailedPrefix + where + a line break + reason +
+// a line break + that no tile was saved.
+std::string tilesNotSavedMessage(std::string_view where, std::string_view reason);
 
 }  // namespace pixmora

@@ -7,7 +7,8 @@
 //   host::attachClicked(ui::kJoinSave, saveJoinPicture);
 // Events of the join tab: text changed of the four slot labels; clicked of
 // clear, regenerate, choose output and save. Of the split tab: text changed of
-// the source's label; clicked of the same four buttons of that tab.
+// the source's label; clicked of the same four buttons of that tab and of its
+// save-tiles button.
 #include "shell/event_table.h"
 
 #include "host/control_events.h"
@@ -39,6 +40,7 @@ void attachMainWindowEvents() {
     host::attachClicked(ui::kSplitRegenerate, showSplitPreview);
     host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutput);
     host::attachClicked(ui::kSplitSave, saveSplitPicture);
+    host::attachClicked(ui::kSplitSaveTiles, saveSplitTiles);
 }
 
 }  // namespace pixmora

@@ -171,6 +171,8 @@ host::WindowDescription buildLayout() {
     c.push_back(button(ui::kSplitClear, kSplitPage, 747, 49, 65, 32, ui::kClearText));
     c.push_back(button(ui::kSplitRegenerate, kSplitPage, 747, 86, 65, 32, ui::kRegenerateText));
     c.push_back(button(ui::kSplitSave, kSplitPage, 747, 123, 65, 32, ui::kSaveText));
+    // Below 保存, at the same step and of the same size and font.
+    c.push_back(button(ui::kSplitSaveTiles, kSplitPage, 747, 160, 65, 32, ui::kSaveTilesText));
     c.push_back(outputBox(ui::kSplitOutputBox, kSplitPage));
     c.push_back(button(ui::kSplitChooseOutput, kSplitPage, 617, 289, 104, 24, ui::kChooseOutputText));
     c.push_back(pictureBox(ui::kSplitPreview, kSplitPage, 9, 321, 728, 384));

@@ -110,8 +110,11 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
     return picture;
 }
 
-ComposedPicture composeSplitCanvas(const SplitSettings& settings) {
-    composing::PhaseClock clock(settings.phaseObserver);
+namespace {
+
+// The source at its own size on a fresh canvas in the output format's pixel
+// format; the decode reported to the clock.
+ComposedPicture placeSourceOnCanvas(const SplitSettings& settings, composing::PhaseClock& clock) {
     std::shared_ptr<DecodedPicture> source = composing::loadPictures(settings.loadPictures, {settings.sourcePath})[0];
     if (!source) {
         if (settings.sourcePath && settings.refuseUnreadablePictures) return composing::unreadable(0);
@@ -131,31 +134,48 @@ ComposedPicture composeSplitCanvas(const SplitSettings& settings) {
     // where they can be, else GDI+ draws it.
     const bool copied = coversCellExactly(*source, 0, 0, static_cast<float>(width), static_cast<float>(height)) &&
                         copyPictureInto(*canvas, canvasFormat, *source, 0, 0);
+    if (!copied) {
+        GraphicsObject graphics;
+        graphics.getImageGraphicsContext(*canvas);
+        // Some decoders read the pixels only now, so a damaged file can still fail here.
+        const bool drawn =
+            graphics.drawImageRectRect(source->image(), 0, 0, static_cast<float>(width), static_cast<float>(height));
+        if (!drawn && settings.refuseUnreadablePictures) return composing::unreadable(0, format);
+    }
+    ComposedPicture picture;
+    picture.format = format;
+    picture.width = width;
+    picture.height = height;
+    picture.canvas = std::move(canvas);
+    return picture;
+}
+
+}  // namespace
+
+ComposedPicture composeSplitSourceCanvas(const SplitSettings& settings) {
+    composing::PhaseClock clock(settings.phaseObserver);
+    ComposedPicture picture = placeSourceOnCanvas(settings, clock);
+    if (picture.canvas) clock.finished(ComposePhase::draw);
+    return picture;
+}
+
+ComposedPicture composeSplitCanvas(const SplitSettings& settings) {
+    composing::PhaseClock clock(settings.phaseObserver);
+    ComposedPicture picture = placeSourceOnCanvas(settings, clock);
+    if (!picture.canvas) return picture;
     {
         GraphicsObject graphics;
         BrushObject brush;
-        graphics.getImageGraphicsContext(*canvas);
+        graphics.getImageGraphicsContext(*picture.canvas);
         brush.createSolidFill(colourToArgb(settings.colour));
-        if (!copied) {
-            // Some decoders read the pixels only now, so a damaged file can still fail here.
-            const bool drawn = graphics.drawImageRectRect(source->image(), 0, 0, static_cast<float>(width),
-                                                          static_cast<float>(height));
-            if (!drawn && settings.refuseUnreadablePictures) return composing::unreadable(0, format);
-        }
-        source.reset();
-        const SplitGeometry lines =
-            splitGeometry(width, height, settings.rows, settings.columns, settings.thickness, settings.border);
+        const SplitGeometry lines = splitGeometry(picture.width, picture.height, settings.rows, settings.columns,
+                                                  settings.thickness, settings.border);
         for (const RectF& line : lines.horizontal)
             graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
         for (const RectF& line : lines.vertical) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
         // The graphics goes before encoding, so everything drawn is in the bitmap.
     }
     clock.finished(ComposePhase::draw);
-    ComposedPicture picture;
-    picture.format = format;
-    picture.width = width;
-    picture.height = height;
-    picture.canvas = std::move(canvas);
     return picture;
 }
 

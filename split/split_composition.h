@@ -38,6 +38,12 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
 // The same composition up to the canvas, not encoded (see composeJoinCanvas).
 ComposedPicture composeSplitCanvas(const SplitSettings& settings);
 
+// The source alone at its own size on a canvas in the pixel format its output
+// format is encoded from, without lines and not encoded: the first steps of
+// composeSplitCanvas, and what the tiles are cut from. Only the source and
+// the format of the settings count.
+ComposedPicture composeSplitSourceCanvas(const SplitSettings& settings);
+
 // Composes as composeSplit and writes those very bytes to `path`
 // (saveComposedPicture); the picture, with its canvas, is handed back for the
 // preview either way.

@@ -1,9 +1,11 @@
 #include "split/split_handlers.h"
 
 #include <string>
+#include <vector>
 
 #include "host/busy_cursor.h"
 #include "host/control_access.h"
+#include "export/file_set_saving.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
 #include "tabs/shared_settings.h"
@@ -12,6 +14,7 @@
 #include "state/kept_pictures.h"
 #include "tabs/preview_showing.h"
 #include "split/split_composition.h"
+#include "split/tile_composition.h"
 #include "ui/main_window_controls.h"
 
 namespace pixmora {
@@ -56,5 +59,28 @@ void clearSplitSource() {
 void chooseSplitOutput() { chooseOutputInto(ui::kSplitOutputBox, kSplitOutputPrefix); }
 
 void saveSplitPicture() { savePictureWith(ui::kSplitOutputBox, ui::kSplitPreview, exportSplitPicture); }
+
+void saveSplitTiles() {
+    const std::string path = host::readText(ui::kSplitOutputBox);
+    if (!isAcceptedSavePath(path)) {
+        host::showMessage(kWrongSavePathMessage);
+        return;
+    }
+    std::string message;
+    {
+        host::BusyCursor busy;
+        const SplitSettings settings = readSplitSettings();
+        const ComposedTiles tiles = composeTiles(settings);
+        if (tiles.problem != ComposeProblem::none) {
+            message = tilesNotSavedMessage(folderOfPath(path), tilesProblemText(tiles, settings));
+        } else {
+            const std::vector<std::string> paths = tilePathsFor(path, tiles.tiles.size());
+            const FileSetOutcome outcome = saveFileSet(paths, tiles.tiles);
+            message =
+                outcome.written ? tilesSavedMessage(paths) : tilesNotSavedMessage(outcome.failedPath, outcome.reason);
+        }
+    }
+    host::showMessage(message);
+}
 
 }  // namespace pixmora

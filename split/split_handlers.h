@@ -22,5 +22,10 @@ void clearSplitSource();
 void chooseSplitOutput();
 // ui::kSplitSave clicked: draw, write the file, show it, and say what happened.
 void saveSplitPicture();
+// ui::kSplitSaveTiles clicked: cut the source into the tiles of the grid and
+// write them all, or none, into the folder of the path in ui::kSplitOutputBox,
+// named after its file; say how many were saved and where, or why none was.
+// The preview is left as it is.
+void saveSplitTiles();
 
 }  // namespace pixmora

@@ -87,6 +87,9 @@ inline constexpr ControlName kSplitSourcePicture = "图片框5";
 inline constexpr ControlName kSplitClear = "清空1";
 inline constexpr ControlName kSplitRegenerate = "重新生成1";
 inline constexpr ControlName kSplitSave = "保存1";
+// Saves the source cut into its tiles, one file each, beside the chosen output path.
+inline constexpr ControlName kSplitSaveTiles = "保存切片1";
+inline constexpr std::string_view kSaveTilesText = "保存切片";
 inline constexpr ControlName kSplitOutputBox = "保存框1";
 inline constexpr ControlName kSplitChooseOutput = "保存位1";
 inline constexpr ControlName kSplitPreview = "图片框存1";
@@ -126,6 +129,7 @@ inline constexpr auto kControlNames = std::to_array<ControlName>({
     kSplitClear,
     kSplitRegenerate,
     kSplitSave,
+    kSplitSaveTiles,
     kSplitOutputBox,
     kSplitChooseOutput,
     kSplitPreview,

@@ -13,6 +13,7 @@
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"
+#include "split/tile_geometry.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/temporary_folder.h"
@@ -194,6 +195,104 @@ TEST_F(CliEndToEnd, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(contains(goneRun.standardError, "文件夹不存在")) << goneRun.standardError;
     EXPECT_FALSE(std::filesystem::exists(gone));
     EXPECT_EQ(folderEntries(folder.path()), (std::set<std::string>{"first.png", "second.bmp", "protected.png"}));
+}
+
+// Every pixel a colour of its own.
+testing::Picture distinctPixels(int width, int height) {
+    testing::Picture picture = testing::solidPicture(width, height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.at(x, y) = 0xFF000000u | static_cast<std::uint32_t>(x * 11) << 16 |
+                               static_cast<std::uint32_t>(y * 13) << 8 | static_cast<std::uint32_t>((x ^ y) & 0xFF);
+    return picture;
+}
+
+TEST_F(CliEndToEnd, TilesAreWrittenIntoAFolderMadeForThem) {
+    const testing::Picture source = distinctPixels(23, 17);
+    const std::string picture = write("照片 一.png", source, kPngFormatText);
+    struct Case {
+        std::vector<std::string> options;
+        int rows, columns;
+        const char* ending;
+        const char* format;
+    };
+    for (const Case& c : {Case{{"--rows", "3", "--cols", "4"}, 3, 4, ".png", kPngFormatText},
+                          Case{{"--cols", "2", "--format", "bmp", "--timings"}, 1, 2, ".bmp", kBmpFormatText}}) {
+        SCOPED_TRACE(c.ending);
+        const std::filesystem::path out = folder.path() / (std::string("新 文件夹") + c.ending) / "切片";
+        std::vector<std::string> arguments = {"tiles"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.insert(arguments.end(), {"-o", testing::pathText(out), picture});
+        const CliRun run = runCli(arguments);
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+        const std::vector<RectI> areas = tileRectangles(23, 17, c.rows, c.columns);
+        const std::size_t digits = std::to_string(areas.size()).size();
+        std::set<std::string> expected;
+        for (std::size_t k = 1; k <= areas.size(); ++k) {
+            const std::string number = std::to_string(k);
+            expected.insert("照片 一_" + std::string(digits - number.size(), '0') + number + c.ending);
+        }
+        ASSERT_EQ(folderEntries(out), expected);
+        testing::Picture rebuilt = testing::solidPicture(23, 17, 0);
+        std::size_t k = 0;
+        for (const std::string& name : expected) {  // in number order: the names sort as the numbers do
+            const RectI& area = areas[k++];
+            const testing::DecodedPicture tile = testing::decodePictureFile(out / testing::textPath(name));
+            ASSERT_TRUE(tile.loaded) << name;
+            EXPECT_EQ(tile.format, c.format);
+            ASSERT_EQ(tile.picture.width, area.width);
+            ASSERT_EQ(tile.picture.height, area.height);
+            for (int y = 0; y < area.height; ++y)
+                for (int x = 0; x < area.width; ++x) rebuilt.at(area.x + x, area.y + y) = tile.picture.at(x, y);
+        }
+        EXPECT_EQ(rebuilt.pixels, source.pixels);
+    }
+}
+
+TEST_F(CliEndToEnd, TilesThatCannotAllBeWrittenLeaveNoneAndSayWhy) {
+    const std::string damaged = writeBytes("坏图.png", ByteArray(100, 0x42));
+    const std::string aFile = writeBytes("not a folder", ByteArray{1});
+    const std::filesystem::path out = folder.path() / "out";
+    const std::string outText = testing::pathText(out);
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        unsigned long status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a usage error", {"tiles", "--thickness", "2", "-o", outText, first}, 2, "usage:"},
+        {"no picture", {"tiles", "-o", outText}, 2, "usage:"},
+        {"more rows than pixel rows", {"tiles", "--rows", "31", "-o", outText, first}, 1, "分割数大于图片的像素数"},
+        {"a picture that cannot be decoded", {"tiles", "-o", outText, damaged}, 1, "源图片无法解码"},
+        {"a file where the folder should be", {"tiles", "-o", aFile, first}, 1, "无法建立输出文件夹"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = runCli(c.arguments);
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitStatus, c.status);
+        EXPECT_TRUE(contains(run.standardError, c.message)) << run.standardError;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    EXPECT_EQ(testing::readWholeFile(testing::textPath(aFile)), ByteArray{1});
+
+    // A read-only file with a tile's name: no tile is written, the file is
+    // kept, and the folder made for the tiles goes again.
+    std::filesystem::create_directory(out);
+    const std::filesystem::path readOnly = out / "first_3.png";
+    testing::writeWholeFile(readOnly, ByteArray{7, 7});
+    ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+    const CliRun run = runCli({"tiles", "--rows", "2", "--cols", "2", "-o", outText, first});
+    EXPECT_EQ(run.exitStatus, 1u);
+    EXPECT_TRUE(contains(run.standardError, "保存失败")) << run.standardError;
+    EXPECT_TRUE(contains(run.standardError, "只读")) << run.standardError;
+    EXPECT_TRUE(contains(run.standardError, "没有写入任何切片")) << run.standardError;
+    EXPECT_EQ(run.standardError.find('\n'), run.standardError.size() - 1) << run.standardError;
+    EXPECT_EQ(folderEntries(out), std::set<std::string>{"first_3.png"});
+    EXPECT_EQ(testing::readWholeFile(readOnly), (ByteArray{7, 7}));
+    SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(CliEndToEnd, ARelativeOutputGoesToTheCurrentFolderAndReplacesTheOldFile) {

@@ -31,6 +31,35 @@ TEST(OutputNaming, PathIsFolderPrefixNameAndExtension) {
     EXPECT_FALSE(isAcceptedSavePath(bare));
 }
 
+TEST(OutputNaming, TilePathsAreNumberedToTheWidthOfTheLargest) {
+    struct Case {
+        const char* path;
+        std::size_t count;
+        std::vector<std::string> paths;
+    };
+    const std::vector<Case> cases = {
+        {"D:\\a\\分割图_AbC123.JPG",
+         3,
+         {"D:\\a\\分割图_AbC123_1.JPG", "D:\\a\\分割图_AbC123_2.JPG", "D:\\a\\分割图_AbC123_3.JPG"}},
+        {"D:\\a\\p.png", 1, {"D:\\a\\p_1.png"}},
+        {"C:\\x.y\\photo", 2, {"C:\\x.y\\photo_1", "C:\\x.y\\photo_2"}},
+        {"C:\\x\\.hidden", 1, {"C:\\x\\.hidden_1"}},
+        {"a.b.jpg", 1, {"a.b_1.jpg"}},
+        {"t.JPG", 0, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tilePathsFor(c.path, c.count), c.paths) << c.path;
+    const std::vector<std::string> twelve = tilePathsFor("D:\\p.JPG", 12);
+    ASSERT_EQ(twelve.size(), 12u);
+    EXPECT_EQ(twelve[0], "D:\\p_01.JPG");
+    EXPECT_EQ(twelve[8], "D:\\p_09.JPG");
+    EXPECT_EQ(twelve[11], "D:\\p_12.JPG");
+    const std::vector<std::string> many = tilePathsFor("D:\\p.JPG", 1000);
+    EXPECT_EQ(many[0], "D:\\p_0001.JPG");
+    EXPECT_EQ(many[999], "D:\\p_1000.JPG");
+    EXPECT_EQ(folderOfPath("D:\\a\\p.JPG"), "D:\\a");
+    EXPECT_EQ(folderOfPath("p.JPG"), "");
+}
+
 TEST(OutputNaming, DrawsUniformlyFromTheAlphabet) {
     // Word 0xFFFFFFFF lies in the incomplete last round of 62 and is drawn again.
     EXPECT_EQ(randomName(7, sequence({0, 25, 26, 0xFFFFFFFF, 51, 52, 61, 62 + 1})), "AZaz10B");

@@ -98,6 +98,10 @@ TEST(WriteFailureReason, OtherErrorsGiveTheSystemsTextAndTheCode) {
 TEST(SaveMessages, TextsAndTheSavePathRule) {
     EXPECT_EQ(savedMessage("C:\\x\\拼接图_abc123.JPG"), "文件已保存到C:\\x\\拼接图_abc123.JPG");
     EXPECT_EQ(saveFailedMessage("D:\\a.JPG", "原因"), "保存失败：D:\\a.JPG\n原因");
+    EXPECT_EQ(tilesSavedMessage({"D:\\x\\p_1.JPG", "D:\\x\\p_2.JPG", "D:\\x\\p_3.JPG"}),
+              "3个切片已保存到D:\\x\np_1.JPG … p_3.JPG");
+    EXPECT_EQ(tilesSavedMessage({"D:\\x\\p_1.JPG"}), "1个切片已保存到D:\\x\np_1.JPG");
+    EXPECT_EQ(tilesNotSavedMessage("D:\\x", "原因"), "保存失败：D:\\x\n原因\n没有保存任何切片");
     struct Case {
         std::string path;
         bool accepted;

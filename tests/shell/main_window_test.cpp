@@ -132,6 +132,7 @@ const ControlCase kControls[] = {
     {"清空1", "Button", 747, 49, 65, 32, "清空", 1},
     {"重新生成1", "Button", 747, 86, 65, 32, "重新生成", 1},
     {"保存1", "Button", 747, 123, 65, 32, "保存", 1},
+    {"保存切片1", "Button", 747, 160, 65, 32, "保存切片", 1},
     {"保存框1", "Edit", 9, 289, 600, 24, "请选择保存位置", 1},
     {"保存位1", "Button", 617, 289, 104, 24, "选择保存位置", 1},
     {"图片框存1", "PixmoraPictureBox", 9, 321, 728, 384, "", 1},
@@ -217,7 +218,7 @@ TEST_F(MainWindowTest, TabStopsAreTheInputControlsOnly) {
     for (ui::ControlName name :
          {ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle, ui::kJoinClear, ui::kJoinRegenerate, ui::kJoinSave,
           ui::kSideBySide, ui::kStacked, ui::kJoinChooseOutput, ui::kRowCountBox, ui::kColumnCountBox, ui::kSplitClear,
-          ui::kSplitRegenerate, ui::kSplitSave, ui::kSplitChooseOutput}) {
+          ui::kSplitRegenerate, ui::kSplitSave, ui::kSplitSaveTiles, ui::kSplitChooseOutput}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(style(name) & WS_TABSTOP);
     }

@@ -24,6 +24,14 @@ inline void PrintTo(const RectF& r, std::ostream* out) {
     *out << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
 }
 
+inline bool operator==(const RectI& a, const RectI& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+inline void PrintTo(const RectI& r, std::ostream* out) {
+    *out << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
+
 namespace testing {
 
 // An enhanced metafile with one filled rectangle: a picture GDI+ reads but

@@ -2,7 +2,8 @@
 // pictures: drops pictures on their boxes (as the shell does, with the pointer
 // over the box), changes settings, chooses a folder and saves, then keeps the
 // window open until it is closed. The folder dialog and the message box are
-// answered here instead of by a person; what they would show is printed.
+// answered here instead of by a person; what they would show is printed. The
+// split is saved both as one picture and as its tiles.
 //
 //   pixmora-walkthrough join FOLDER PICTURE1 PICTURE2 PICTURE3 PICTURE4
 //   pixmora-walkthrough split FOLDER PICTURE
@@ -80,6 +81,8 @@ int wmain(int argc, wchar_t** argv) {
         dropOn(window, ui::kSplitSourcePicture, args[2]);
         click(ui::kSplitChooseOutput);
         click(ui::kSplitSave);
+        // And the picture cut into its nine tiles, beside the saved picture.
+        click(ui::kSplitSaveTiles);
     }
     SetCursorPos(0, 0);
     std::printf("ready\n");
