@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "imaging/guid_text.h"
+#include "program_version.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"
 #include "tests/cli/cli_process.h"
