@@ -8,6 +8,7 @@
 #include "cli/cli_run.h"
 #include "cli/console_text.h"
 #include "base/text_conversion.h"
+#include "program_version.h"
 #include "state/startup.h"
 
 namespace {
@@ -36,7 +37,7 @@ int run(int argc, wchar_t** argv) {
     switch (parsed.kind) {
     case ParsedCommandLine::Kind::help: pixmora::cli::writeText(STD_OUTPUT_HANDLE, pixmora::cli::usageText()); return 0;
     case ParsedCommandLine::Kind::version:
-        pixmora::cli::writeText(STD_OUTPUT_HANDLE, std::string(kProgramName) + " 1.0\n");
+        pixmora::cli::writeText(STD_OUTPUT_HANDLE, std::string(kProgramName) + " " PIXMORA_VERSION_TEXT "\n");
         return 0;
     case ParsedCommandLine::Kind::usageError:
         errorLine(parsed.error);

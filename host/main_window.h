@@ -8,6 +8,9 @@
 namespace pixmora::host {
 
 inline constexpr wchar_t kMainWindowClass[] = L"PixmoraMainWindow";
+// The icon resource of the window's title bar and task-bar button, taken
+// from the executable (resources/program_resources.rc.in).
+inline constexpr wchar_t kProgramIconName[] = L"PIXMORA";
 // Caption, system menu, close and minimise buttons; no maximise button and
 // no sizing border.
 inline constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;

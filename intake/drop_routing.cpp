@@ -1,5 +1,6 @@
 #include "intake/drop_routing.h"
 
+#include <cstddef>
 #include <optional>
 
 #include "host/control_registry.h"
@@ -30,6 +31,15 @@ const Slot kSlots[] = {
     {ui::kSplitSourcePicture, &splitSourcePath, ui::kSplitSourceLabel},
 };
 
+// What a drop on the slot's picture box does to the slot.
+void fillSlot(const Slot& slot, HWND box, const std::string& path) {
+    *slot.path = path;
+    host::writeText(slot.label, fileTitleOf(path));
+    // The picture the preview has just decoded, kept, not decoded again.
+    const DecodedPictures picture = keptPictures().load({path});
+    host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);
+}
+
 }  // namespace
 
 INT_PTR CALLBACK onFileDropped(const void* name) {
@@ -42,13 +52,14 @@ void routeDroppedFile(const std::string& path) {
     for (const Slot& slot : kSlots) {
         HWND box = host::controlHandle(slot.pictureBox);
         if (!box || host::windowUnderMouse() != box) continue;
-        *slot.path = path;
-        host::writeText(slot.label, fileTitleOf(path));
-        // The picture the preview has just decoded, kept, not decoded again.
-        const DecodedPictures picture = keptPictures().load({path});
-        host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);
+        fillSlot(slot, box, path);
         return;
     }
+}
+
+void fillJoinSlot(std::size_t slot, const std::string& path) {
+    if (slot >= ui::kSlotCount) return;
+    if (HWND box = host::controlHandle(kSlots[slot].pictureBox)) fillSlot(kSlots[slot], box, path);
 }
 
 }  // namespace pixmora

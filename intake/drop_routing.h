@@ -2,6 +2,7 @@
 // Routing of dropped files to the slot under the mouse.
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 namespace pixmora {
@@ -16,5 +17,10 @@ INT_PTR CALLBACK onFileDropped(const void* name);
 // title into the slot's label (which raises the label's handler) and the
 // file's bytes into the slot's picture box. Anywhere else nothing changes.
 void routeDroppedFile(const std::string& path);
+
+// Fills join slot `slot` (0 … 3) with the path exactly as a drop on its
+// picture box does: path global, label (raising its handler) and picture box.
+// Nothing happens for another number or while the window has no such box.
+void fillJoinSlot(std::size_t slot, const std::string& path);
 
 }  // namespace pixmora

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "imaging/guid_text.h"
+#include "program_version.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"
 #include "split/tile_geometry.h"
@@ -123,7 +124,7 @@ TEST_F(CliEndToEnd, UsageErrorsExitWithTwoAndTheUsage) {
     EXPECT_TRUE(contains(help.standardOutput, "usage:"));
     const CliRun version = runCli({"--version"});
     EXPECT_EQ(version.exitStatus, 0u);
-    EXPECT_TRUE(contains(version.standardOutput, "pixmora-cli"));
+    EXPECT_EQ(version.standardOutput, "pixmora-cli " PIXMORA_VERSION_TEXT "\n");
 }
 
 // The message names the picture that failed, in UTF-8 on a redirected

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -52,6 +54,54 @@ protected:
     }
     HWND window = nullptr;
 };
+
+// The icon drawn at `size` pixels on black, row by row, as 0x00RRGGBB.
+std::vector<std::uint32_t> drawnIcon(HICON icon, int size) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<std::uint32_t> pixels;
+    if (bitmap && bits) {
+        HGDIOBJ previous = SelectObject(dc, bitmap);
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        GdiFlush();
+        const auto* first = static_cast<const std::uint32_t*>(bits);
+        pixels.assign(first, first + size * size);
+        SelectObject(dc, previous);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+}
+
+// Two pictures joined by a bar: a blue one on the left, an orange one on the right.
+TEST_F(MainWindowTest, TheTitleBarAndTaskBarShowTheProgramsIcon) {
+    const struct {
+        int classIndex;
+        int size;
+    } icons[] = {{GCLP_HICON, GetSystemMetrics(SM_CXICON)}, {GCLP_HICONSM, GetSystemMetrics(SM_CXSMICON)}};
+    for (const auto& item : icons) {
+        SCOPED_TRACE(item.size);
+        auto* icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, item.classIndex));
+        ASSERT_NE(icon, nullptr);
+        const std::vector<std::uint32_t> pixels = drawnIcon(icon, item.size);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(item.size * item.size));
+        const auto at = [&](int x, int y) { return pixels[(y * item.size / 256) * item.size + x * item.size / 256]; };
+        const auto red = [](std::uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xFF); };
+        const auto blue = [](std::uint32_t pixel) { return static_cast<int>(pixel & 0xFF); };
+        const std::uint32_t left = at(60, 100);
+        const std::uint32_t right = at(200, 120);
+        EXPECT_GT(blue(left), red(left) + 40) << std::hex << left;
+        EXPECT_GT(red(right), blue(right) + 40) << std::hex << right;
+    }
+}
 
 TEST_F(MainWindowTest, FrameHasTitleSizeAndFixedStyleAndIsCentred) {
     EXPECT_EQ(testing::mainWindow(), host::mainWindowHandle());
