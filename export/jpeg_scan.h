@@ -189,28 +189,18 @@ public:
         }
         return static_cast<std::uint32_t>((word << (at & 7)) >> (64 - count));
     }
-    std::uint32_t peek(int count) const { return peekAt(position, count); }
-    std::uint32_t take(int count) {
-        const std::uint32_t bits = peek(count);
-        position += static_cast<std::uint64_t>(count);
-        return bits;
-    }
-    int symbol(const HuffmanTable& table) {
-        const std::uint16_t entry = table.fast[peek(9)];
-        if (entry) {
-            position += entry >> 8;
-            return entry & 0xFF;
+    // The 64 bits from bit `at` on, the first of them the highest; bits past
+    // the data read as 0, and the lowest (at & 7) bits are 0.
+    std::uint64_t wordAt(std::uint64_t at) const {
+        const std::size_t byte = static_cast<std::size_t>(at >> 3);
+        std::uint64_t word = 0;
+        if (byte + 8 <= size_) {
+            std::memcpy(&word, data_ + byte, 8);
+            word = __builtin_bswap64(word);
+        } else {
+            for (std::size_t k = 0; k < 8; ++k) word = word << 8 | (byte + k < size_ ? data_[byte + k] : 0);
         }
-        const std::uint32_t bits = peek(16);
-        for (int length = 10; length <= 16; ++length) {
-            const auto code = static_cast<std::int32_t>(bits >> (16 - length));
-            if (code <= table.maxCode[length]) {
-                position += static_cast<std::uint64_t>(length);
-                return table
-                    .symbols[static_cast<std::size_t>(table.firstSymbol[length] + code - table.minCode[length])];
-            }
-        }
-        return -1;
+        return word << (at & 7);
     }
     std::uint64_t bits() const { return std::uint64_t{size_} * 8; }
     std::uint64_t position = 0;
@@ -219,6 +209,18 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
 };
+
+// The symbol whose code of 10 to 16 bits begins `word` (its first bit the
+// highest), with the code's length; -1 when none does.
+inline int longCodeSymbol(const HuffmanTable& table, std::uint64_t word, int& length) {
+    const auto bits = static_cast<std::int32_t>(word >> 48);
+    for (length = 10; length <= 16; ++length) {
+        const std::int32_t code = bits >> (16 - length);
+        if (code <= table.maxCode[length])
+            return table.symbols[static_cast<std::size_t>(table.firstSymbol[length] + code - table.minCode[length])];
+    }
+    return -1;
+}
 
 inline int extend(std::uint32_t bits, int size) {
     return bits < (1u << (size - 1)) ? static_cast<int>(bits) - (1 << size) + 1 : static_cast<int>(bits);
@@ -263,20 +265,54 @@ public:
     // such MCU.
     bool read(std::vector<JpegScan::FirstDc>* firstDc = nullptr) {
         if (firstDc) firstDc->assign(scan_.components.size(), {});
+        // The bits from `position` on are kept in `word`, the next one the
+        // highest, `left` of them read from the data; taken from there, and
+        // read again when fewer than 32 are left: a code and its extra bits
+        // take at most 27.
+        std::uint64_t position = bits.position;
+        std::uint64_t word = 0;
+        int left = 0;
+        const auto take = [&](int count) {
+            word <<= count;
+            left -= count;
+            position += static_cast<std::uint64_t>(count);
+        };
+        const auto ensure = [&] {
+            if (left < 32) {
+                word = bits.wordAt(position);
+                left = 64 - static_cast<int>(position & 7);
+            }
+        };
         for (std::size_t c = 0; c < scan_.components.size(); ++c) {
             const ScanComponent& component = scan_.components[c];
+            const HuffmanTable& dcTable = scan_.dc[component.dcTable];
+            const HuffmanTable& ac = scan_.ac[component.acTable];
             const int blocks = layout_.single ? 1 : component.horizontal * component.vertical;
             for (int block = 0; block < blocks; ++block) {
-                const std::uint64_t start = bits.position;
-                const int size = bits.symbol(scan_.dc[component.dcTable]);
-                if (size < 0 || size > 11) return false;
-                const int difference = size ? extend(bits.take(size), size) : 0;
-                if (firstDc && block == 0) (*firstDc)[c] = {start, bits.position, difference};
+                ensure();
+                const std::uint64_t start = position;
+                int size;
+                if (const std::uint16_t entry = dcTable.fast[word >> 55]) {
+                    take(entry >> 8);
+                    size = entry & 0xFF;
+                } else {
+                    int length = 0;
+                    size = longCodeSymbol(dcTable, word, length);
+                    if (size < 0) return false;
+                    take(length);
+                }
+                if (size > 11) return false;
+                int difference = 0;
+                if (size) {
+                    difference = extend(static_cast<std::uint32_t>(word >> (64 - size)), size);
+                    take(size);
+                }
+                if (firstDc && block == 0) (*firstDc)[c] = {start, position, difference};
                 dc[c] += difference;
-                const HuffmanTable& ac = scan_.ac[component.acTable];
                 for (int k = 1; k < 64;) {
-                    if (const std::uint16_t entry = ac.fastWithBits[bits.peek(9)]) {
-                        bits.position += entry >> 8;
+                    ensure();
+                    if (const std::uint16_t entry = ac.fastWithBits[word >> 55]) {
+                        take(entry >> 8);
                         const int run = (entry >> 4) & 15;
                         if ((entry & 15) == 0) {
                             if (run != 15) break;
@@ -287,8 +323,17 @@ public:
                         if (++k > 64) return false;
                         continue;
                     }
-                    const int runSize = bits.symbol(ac);
-                    if (runSize < 0) return false;
+                    // A code whose extra bits do not fit in the first 9 bits,
+                    // or a longer code.
+                    int length = 0, runSize;
+                    if (const std::uint16_t code = ac.fast[word >> 55]) {
+                        length = code >> 8;
+                        runSize = code & 0xFF;
+                    } else {
+                        runSize = longCodeSymbol(ac, word, length);
+                        if (runSize < 0) return false;
+                    }
+                    take(length);
                     const int run = runSize >> 4, extra = runSize & 15;
                     if (extra == 0) {
                         if (run != 15) break;
@@ -296,12 +341,13 @@ public:
                         continue;
                     }
                     k += run;
-                    bits.position += static_cast<std::uint64_t>(extra);
+                    take(extra);
                     if (++k > 64) return false;
                 }
-                if (bits.position > bits.bits()) return false;
+                if (position > bits.bits()) return false;
             }
         }
+        bits.position = position;
         return true;
     }
     // True when nothing but the padding 1 bits of the last byte follow.
