@@ -1,13 +1,14 @@
 #include "export/jpeg_pieces.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace pixmora {
 
-std::optional<JpegCut> JpegCut::read(const ByteArray& file, double topShare, std::int32_t step) {
+std::optional<JpegCut> JpegCut::read(ByteArray file, double topShare, std::int32_t step) {
     JpegCut cut;
-    cut.scan_.bytes = file;
+    cut.scan_.bytes = std::move(file);
     jpeg::JpegScan& scan = cut.scan_;
     if (!jpeg::readHeaders(scan) || scan.components.size() != 3 || !jpeg::mcuLayout(scan, cut.layout_) || step <= 0 ||
         step % cut.layout_.height != 0 || !(topShare > 0 && topShare < 1))

@@ -32,7 +32,7 @@ public:
     // height, down to a multiple of `step` rows (itself a multiple of the MCU
     // height). None for a file that is not a baseline, Huffman-coded,
     // three-component JPEG without restart intervals, or too small to cut.
-    static std::optional<JpegCut> read(const ByteArray& file, double topShare, std::int32_t step);
+    static std::optional<JpegCut> read(ByteArray file, double topShare, std::int32_t step);
 
     std::int32_t width() const { return scan_.width; }
     std::int32_t height() const { return scan_.height; }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "imaging/bitmap_object.h"
 #include "imaging/brush_object.h"
@@ -36,9 +37,9 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
     const auto started = std::chrono::steady_clock::now();
     std::optional<JpegCut> cut;
     {
-        const ByteArray file = readWholeFile(*settings.sourcePath);
+        ByteArray file = readWholeFile(*settings.sourcePath);
         if (file.size() < 4 || file[0] != 0xFF || file[1] != 0xD8) return std::nullopt;
-        cut = JpegCut::read(file, kTopShare, kPieceRowStep);
+        cut = JpegCut::read(std::move(file), kTopShare, kPieceRowStep);
     }
     if (!cut || std::int64_t{cut->width()} * cut->height() < fromPixels) return std::nullopt;
     const std::int32_t width = cut->width();
