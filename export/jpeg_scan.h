@@ -176,18 +176,10 @@ inline bool unstuff(JpegScan& scan) { return unstuff(scan.bytes, scan.scanStart,
 class BitReader {
 public:
     explicit BitReader(const std::vector<std::uint8_t>& data) : data_(data.data()), size_(data.size()) {}
-    // The next `count` bits (at most 32) at `at`, as a number; bits past the
+    // The next `count` bits (1 to 32) at `at`, as a number; bits past the
     // data read as 0.
     std::uint32_t peekAt(std::uint64_t at, int count) const {
-        const std::size_t byte = static_cast<std::size_t>(at >> 3);
-        std::uint64_t word = 0;
-        if (byte + 8 <= size_) {
-            std::memcpy(&word, data_ + byte, 8);
-            word = __builtin_bswap64(word);
-        } else {
-            for (std::size_t k = 0; k < 8; ++k) word = word << 8 | (byte + k < size_ ? data_[byte + k] : 0);
-        }
-        return static_cast<std::uint32_t>((word << (at & 7)) >> (64 - count));
+        return static_cast<std::uint32_t>(wordAt(at) >> (64 - count));
     }
     // The 64 bits from bit `at` on, the first of them the highest; bits past
     // the data read as 0, and the lowest (at & 7) bits are 0.
