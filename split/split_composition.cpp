@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "imaging/bitmap_object.h"
@@ -46,62 +48,121 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
     const std::int32_t height = cut->height();
     const SplitGeometry lines =
         splitGeometry(width, height, settings.rows, settings.columns, settings.thickness, settings.border);
-    // Each thread makes one part of the picture, [0, cut) or [cut, height),
-    // from the file to the encoded stripe: its piece decoded, the lines
-    // filled on a bitmap over the piece's rows of that part (moved up by the
-    // part's first row), and the part encoded as a stripe of the whole file.
-    std::array<jpeg::JpegScan, 2> encoded;
-    std::array<bool, 2> done{};
-    // When each thread had decoded its piece and drawn its lines.
-    std::array<std::chrono::steady_clock::time_point, 2> decodedAt, drawnAt;
-    runInParallel(2, 2, [&](std::size_t i) {
-        std::optional<JpegPiece> piece = i == 0 ? cut->topPiece() : cut->bottomPiece();
-        if (!piece) return;
+    // Each thread decodes one piece, the top one for rows [0, cut) or the
+    // bottom one for [cut, height); the rows are then encoded in stripes,
+    // each with the lines filled on a bitmap over the piece's rows of the
+    // stripe (moved up by its first row). A thread takes the stripes of its
+    // own piece first, then those of the other piece once it is decoded, so
+    // one thread that falls behind leaves the other some of its work.
+    struct Piece {
+        std::optional<JpegPiece> piece;
         BitmapObject decoded;
-        if (!decoded.loadImageFromStream(piece->bytes) || decoded.getImagePixelFormat() != kPixelFormat24bppRGB ||
-            static_cast<std::int32_t>(decoded.getImageWidth()) != width ||
-            static_cast<std::int32_t>(decoded.getImageHeight()) != piece->rows ||
-            decoded.getImageRawFormat() != kJpegFormatText)
-            return;
-        piece->bytes = {};
-        decodedAt[i] = std::chrono::steady_clock::now();
-        const std::int32_t first = i == 0 ? 0 : cut->cut();
-        const std::int32_t last = i == 0 ? cut->cut() : height;
-        const LockedPixels pixels(decoded, RectI{0, first - piece->top, width, last - first},
-                                  Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, kPixelFormat24bppRGB);
-        if (!pixels.locked()) return;
-        BitmapObject part;
-        if (!part.createBitmapFromScan0(width, last - first, pixels.stride(), kPixelFormat24bppRGB, pixels.row(0)))
-            return;
-        part.bitmapSetResolution(decoded.getImageHorizontalResolution(), decoded.getImageVerticalResolution());
+        std::optional<LockedPixels> pixels;
+        float horizontalDpi = 0, verticalDpi = 0;
+        bool ready = false, failed = false;
+    };
+    struct Stripe {
+        std::size_t piece;
+        std::int32_t first, last;  // picture rows
+        bool taken = false;
+    };
+    std::array<Piece, 2> pieces;
+    std::vector<Stripe> stripeJobs;
+    for (std::size_t p = 0; p < 2; ++p) {
+        const std::int32_t first = p == 0 ? 0 : cut->cut();
+        const std::int32_t last = p == 0 ? cut->cut() : height;
+        const std::int32_t middle = first + (last - first) / 2 / kPieceRowStep * kPieceRowStep;
+        if (middle > first) stripeJobs.push_back({p, first, middle});
+        stripeJobs.push_back({p, middle, last});
+    }
+    std::vector<jpeg::JpegScan> stripes(stripeJobs.size());
+    std::vector<char> encoded(stripeJobs.size(), 0);
+    std::mutex lock;
+    std::condition_variable pieceDecoded;
+    // When the later piece was decoded.
+    std::chrono::steady_clock::time_point decodedAt;
+    runInParallel(2, 2, [&](std::size_t i) {
+        Piece& own = pieces[i];
+        own.piece = i == 0 ? std::optional<JpegPiece>(cut->topPiece()) : cut->bottomPiece();
+        // The piece decoded to what the headers said, its resolution taken
+        // and its pixels locked for the stripes.
+        const auto decode = [&] {
+            if (!own.piece || !own.decoded.loadImageFromStream(own.piece->bytes) ||
+                own.decoded.getImagePixelFormat() != kPixelFormat24bppRGB ||
+                static_cast<std::int32_t>(own.decoded.getImageWidth()) != width ||
+                static_cast<std::int32_t>(own.decoded.getImageHeight()) != own.piece->rows ||
+                own.decoded.getImageRawFormat() != kJpegFormatText)
+                return false;
+            own.horizontalDpi = own.decoded.getImageHorizontalResolution();
+            own.verticalDpi = own.decoded.getImageVerticalResolution();
+            return own.pixels
+                .emplace(own.decoded, RectI{0, 0, width, own.piece->rows},
+                         Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, kPixelFormat24bppRGB)
+                .locked();
+        };
+        const bool decoded = decode();
+        if (own.piece) own.piece->bytes = {};
         {
-            GraphicsObject graphics;
-            BrushObject brush;
-            graphics.getImageGraphicsContext(part);
-            brush.createSolidFill(colourToArgb(settings.colour));
-            const auto shift = static_cast<float>(first);
-            for (const RectF& line : lines.horizontal)
-                graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
-            for (const RectF& line : lines.vertical)
-                graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
+            const std::lock_guard<std::mutex> hold(lock);
+            own.ready = decoded;
+            own.failed = !decoded;
+            decodedAt = std::max(decodedAt, std::chrono::steady_clock::now());
         }
-        drawnAt[i] = std::chrono::steady_clock::now();
-        done[i] = encodeStripe(part, width, last - first, encoded[i]);
+        pieceDecoded.notify_all();
+        for (;;) {
+            std::size_t job = stripeJobs.size();
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                for (;;) {
+                    const auto next = [&](std::size_t p) {
+                        for (std::size_t s = 0; s < stripeJobs.size(); ++s)
+                            if (!stripeJobs[s].taken && stripeJobs[s].piece == p) return s;
+                        return stripeJobs.size();
+                    };
+                    if (pieces[0].failed || pieces[1].failed) return;
+                    const std::size_t other = 1 - i;
+                    job = next(i);
+                    if (job == stripeJobs.size() && pieces[other].ready) job = next(other);
+                    if (job < stripeJobs.size()) break;
+                    // Nothing left but the other piece's stripes, still being decoded.
+                    if (next(other) == stripeJobs.size()) return;
+                    pieceDecoded.wait(hold);
+                }
+                stripeJobs[job].taken = true;
+            }
+            const Stripe& stripe = stripeJobs[job];
+            const Piece& from = pieces[stripe.piece];
+            const std::int32_t rows = stripe.last - stripe.first;
+            BitmapObject part;
+            if (!part.createBitmapFromScan0(width, rows, from.pixels->stride(), kPixelFormat24bppRGB,
+                                            from.pixels->row(stripe.first - from.piece->top)))
+                return;
+            part.bitmapSetResolution(from.horizontalDpi, from.verticalDpi);
+            {
+                GraphicsObject graphics;
+                BrushObject brush;
+                graphics.getImageGraphicsContext(part);
+                brush.createSolidFill(colourToArgb(settings.colour));
+                const auto shift = static_cast<float>(stripe.first);
+                for (const RectF& line : lines.horizontal)
+                    graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
+                for (const RectF& line : lines.vertical)
+                    graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
+            }
+            encoded[job] = encodeStripe(part, width, rows, stripes[job]);
+        }
     });
-    if (!done[0] || !done[1]) return std::nullopt;
-    std::vector<jpeg::JpegScan> stripes(std::make_move_iterator(encoded.begin()),
-                                        std::make_move_iterator(encoded.end()));
+    for (std::size_t s = 0; s < stripeJobs.size(); ++s)
+        if (!encoded[s]) return std::nullopt;
     std::optional<ByteArray> bytes = joinStripes(stripes, height);
     if (!bytes) return std::nullopt;
     if (settings.phaseObserver) {
-        // The threads' phases overlap: each phase is told as the time from
-        // the end of the one before to when the later thread ended it.
-        const auto decoded = std::max(decodedAt[0], decodedAt[1]);
-        const auto drawn = std::max(decoded, std::max(drawnAt[0], drawnAt[1]));
+        // The threads' phases overlap: decoding is told as the time until
+        // both pieces were decoded; the lines are filled stripe by stripe as
+        // each is encoded, so the rest is told as encoding.
         const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
-        settings.phaseObserver(ComposePhase::decode, seconds(started, decoded));
-        settings.phaseObserver(ComposePhase::draw, seconds(decoded, drawn));
-        settings.phaseObserver(ComposePhase::encode, seconds(drawn, std::chrono::steady_clock::now()));
+        settings.phaseObserver(ComposePhase::decode, seconds(started, decodedAt));
+        settings.phaseObserver(ComposePhase::encode, seconds(decodedAt, std::chrono::steady_clock::now()));
     }
     ComposedPicture picture;
     picture.format = kJpegFormatText;

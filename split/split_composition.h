@@ -26,9 +26,10 @@ ComposedPicture composeSplit(const SplitSettings& settings);
 
 // A large JPEG split into a JPEG on two threads from the file to the bytes,
 // when the settings give no picture loader: the file cut in two pieces
-// (JpegCut), each thread decoding its piece, filling the lines over its part
-// of the rows and encoding that part as a stripe of the file
-// (striped_jpeg.h). The same bytes as composeSplit, without a canvas; none
+// (JpegCut) that the threads decode at once, then the rows encoded in
+// stripes of the file (striped_jpeg.h), the lines filled over each stripe's
+// rows first, each thread taking its own piece's stripes and then any of
+// the other's left. The same bytes as composeSplit, without a canvas; none
 // when the file is no such JPEG, another format is asked for, or it has
 // fewer than `fromPixels` pixels (composeSplit then composes it as usual).
 inline constexpr std::int64_t kSplitInTwoPixels = 4 << 20;
