@@ -49,6 +49,11 @@ ByteArray readWholeFile(std::string_view path) {
     return bytes;
 }
 
+std::wstring nameBeside(std::wstring_view target, unsigned attempt, std::wstring_view ending) {
+    return std::wstring(target) + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) +
+           std::wstring(ending);
+}
+
 DWORD writeTemporaryFileBeside(std::string_view path, const ByteArray& bytes, std::string& temporary) {
     if (path.empty()) return ERROR_INVALID_NAME;
     // The temporary name is longer than the target: in the extended-length
@@ -56,8 +61,7 @@ DWORD writeTemporaryFileBeside(std::string_view path, const ByteArray& bytes, st
     const std::wstring target = extendedLengthPath(toWideText(path));
     DWORD error = ERROR_SUCCESS;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::wstring name =
-            target + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+        const std::wstring name = nameBeside(target, attempt, L".tmp");
         UniqueFile file(
             CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid()) {

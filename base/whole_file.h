@@ -18,6 +18,11 @@ ByteArray readWholeFile(std::string_view path);
 // never harms a file already there. Gives ERROR_SUCCESS or the Windows error.
 DWORD writeWholeFileReplacing(std::string_view path, const ByteArray& bytes);
 
+// A name beside `target` (a wide path) for a file of the program's own while
+// it works, made free by trying again with the next `attempt`:
+// target + ".~<process>-<attempt>" + ending.
+std::wstring nameBeside(std::wstring_view target, unsigned attempt, std::wstring_view ending);
+
 // Whether a file may be written at `path`, replacing what is there:
 // ERROR_DIRECTORY for a folder, ERROR_ACCESS_DENIED for a read-only file,
 // ERROR_SUCCESS for any other file or none.

@@ -64,10 +64,6 @@ void applySharedOptions(CompositionSettings& settings, const Options& options, c
     settings.phaseObserver = observer;
 }
 
-}  // namespace
-
-namespace {
-
 // The usual file name ending of a format; "" for one without.
 std::string_view extensionOfFormat(std::string_view format) {
     if (format == kJpegFormatText) return ".jpg";
@@ -89,7 +85,7 @@ std::pair<std::string, std::string> nameAndEnding(std::string_view picture) {
 }
 
 // The tiles of the picture written into the folder -o names, made when
-// missing, as <name>_01<ending> and on: the picture's own ending, or the
+// missing, as <name>_1<ending> and on (tilePathsFor's numbers): the picture's own ending, or the
 // format's when another format is asked for or the name has none. Every tile
 // is written or none, and a folder made for them goes again when none is.
 RunResult runTiles(const Options& options, const PhaseObserver& observer) {

@@ -26,8 +26,7 @@ FileSetOutcome failure(DWORD error, const std::string& path) {
 // Renames the file at the target to a free name beside it.
 DWORD setAside(Placement& placement) {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::wstring name = placement.target + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                  std::to_wstring(attempt) + L".old";
+        const std::wstring name = nameBeside(placement.target, attempt, L".old");
         if (MoveFileExW(placement.target.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
             placement.setAside = name;
             return ERROR_SUCCESS;

@@ -23,8 +23,7 @@ JpegPiece JpegCut::topPiece() const {
     JpegPiece top;
     top.rows = cut_ + layout_.height;
     top.bytes = scan_.bytes;
-    top.bytes[scan_.heightField] = static_cast<std::uint8_t>(top.rows >> 8);
-    top.bytes[scan_.heightField + 1] = static_cast<std::uint8_t>(top.rows & 0xFF);
+    jpeg::setHeight(top.bytes, scan_.heightField, top.rows);
     return top;
 }
 
@@ -46,8 +45,7 @@ std::optional<JpegPiece> JpegCut::bottomPiece() const {
     bottom.rows = scan_.height - bottom.top;
     ByteArray& out = bottom.bytes;
     out.assign(scan_.bytes.begin(), scan_.bytes.begin() + static_cast<std::ptrdiff_t>(scan_.scanStart));
-    out[scan_.heightField] = static_cast<std::uint8_t>(bottom.rows >> 8);
-    out[scan_.heightField + 1] = static_cast<std::uint8_t>(bottom.rows & 0xFF);
+    jpeg::setHeight(out, scan_.heightField, bottom.rows);
     out.reserve(out.size() + data.size() - static_cast<std::size_t>(start / 8) + data.size() / 64 + 64);
     jpeg::BitWriter writer(out);
     const jpeg::BitReader bits(data);

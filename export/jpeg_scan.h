@@ -92,6 +92,12 @@ inline std::uint16_t bigEndian(const ByteArray& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1]);
 }
 
+// Writes the picture height into the SOF of a file's bytes, at `heightField`.
+inline void setHeight(ByteArray& bytes, std::size_t heightField, std::int32_t height) {
+    bytes[heightField] = static_cast<std::uint8_t>(height >> 8);
+    bytes[heightField + 1] = static_cast<std::uint8_t>(height & 0xFF);
+}
+
 // Reads the markers up to the scan: a baseline, Huffman-coded picture in
 // one interleaved scan without restart intervals, or false.
 inline bool readHeaders(JpegScan& scan) {

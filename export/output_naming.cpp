@@ -94,9 +94,13 @@ std::string_view folderOfPath(std::string_view path) {
     return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator);
 }
 
-std::vector<std::string> tilePathsFor(std::string_view path, std::size_t count) {
+std::string_view fileNameOfPath(std::string_view path) {
     const std::size_t separator = path.find_last_of("\\/");
-    const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+std::vector<std::string> tilePathsFor(std::string_view path, std::size_t count) {
+    const std::size_t nameStart = path.size() - fileNameOfPath(path).size();
     const std::size_t dot = path.rfind('.');
     const std::size_t extensionStart = dot != std::string_view::npos && dot > nameStart ? dot : path.size();
     const std::string_view stem = path.substr(0, extensionStart);

@@ -40,6 +40,10 @@ std::string chooseOutputPath(std::string_view folder, std::string_view prefix);
 // the path names no folder.
 std::string_view folderOfPath(std::string_view path);
 
+// The name part of a path, after its last separator; the whole path when it
+// has none.
+std::string_view fileNameOfPath(std::string_view path);
+
 // The paths of `count` tiles named after `path`: its name without the
 // extension, "_", the tile's number from 1 zero-padded to the width of the
 // largest, and the extension again. "D:\a\分割图_AbC123.JPG" with 12 tiles gives

@@ -16,22 +16,12 @@ std::string saveFailedMessage(std::string_view path, std::string_view reason) {
     return std::string(kSaveFailedPrefix) + std::string(path) + "\n" + std::string(reason);
 }
 
-namespace {
-
-// The file's name, after the last separator.
-std::string_view nameOf(std::string_view path) {
-    const std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
-}  // namespace
-
 std::string tilesSavedMessage(const std::vector<std::string>& paths) {
     if (paths.empty()) return {};
     std::string text =
         std::to_string(paths.size()) + "个切片已保存到" + std::string(folderOfPath(paths.front())) + "\n";
-    text += std::string(nameOf(paths.front()));
-    if (paths.size() > 1) text += " … " + std::string(nameOf(paths.back()));
+    text += std::string(fileNameOfPath(paths.front()));
+    if (paths.size() > 1) text += " … " + std::string(fileNameOfPath(paths.back()));
     return text;
 }
 

@@ -24,12 +24,10 @@ std::optional<ByteArray> joinStripes(std::vector<jpeg::JpegScan>& stripes, std::
     for (jpeg::JpegScan& stripe : stripes) {
         if (stripe.scanStart != first.scanStart || stripe.heightField != first.heightField) return std::nullopt;
         ByteArray own(stripe.bytes.begin(), stripe.bytes.begin() + static_cast<std::ptrdiff_t>(stripe.scanStart));
-        own[stripe.heightField] = headers[first.heightField];
-        own[stripe.heightField + 1] = headers[first.heightField + 1];
+        jpeg::setHeight(own, stripe.heightField, first.height);
         if (own != headers) return std::nullopt;
     }
-    headers[first.heightField] = static_cast<std::uint8_t>(height >> 8);
-    headers[first.heightField + 1] = static_cast<std::uint8_t>(height & 0xFF);
+    jpeg::setHeight(headers, first.heightField, height);
     ByteArray out = std::move(headers);
     std::size_t size = out.size() + 2;
     for (const jpeg::JpegScan& stripe : stripes) size += stripe.bytes.size() - stripe.scanStart + 16;

@@ -15,7 +15,6 @@ namespace pixmora {
 namespace {
 
 PIXMORA_BIND(L"shell32.dll", CommandLineToArgvW);
-PIXMORA_BIND(L"kernel32.dll", LocalFree);
 
 // The argument list CommandLineToArgvW allocates, released with LocalFree.
 struct ArgumentListTraits {

@@ -26,10 +26,23 @@ namespace pixmora {
 namespace {
 
 // JPEG stripes and pieces are cut at multiples of this many rows.
-constexpr std::int32_t kPieceRowStep = 16;
+constexpr std::int32_t kPieceRowStep = jpeg::kLargestMcuHeight;
 // The share of the rows made from the top piece. The bottom piece's thread
 // first reads the data down to the cut, so it is given fewer rows.
 constexpr double kTopShare = 0.53;
+
+// Fills the lines on the bitmap, which holds the picture's rows from `firstRow` on.
+void fillLines(BitmapObject& target, const SplitGeometry& lines, std::uint32_t colour, std::int32_t firstRow) {
+    GraphicsObject graphics;
+    BrushObject brush;
+    graphics.getImageGraphicsContext(target);
+    brush.createSolidFill(colourToArgb(colour));
+    const auto shift = static_cast<float>(firstRow);
+    for (const RectF& line : lines.horizontal)
+        graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
+    for (const RectF& line : lines.vertical)
+        graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
+}
 
 }  // namespace
 
@@ -109,16 +122,17 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
             decodedAt = std::max(decodedAt, std::chrono::steady_clock::now());
         }
         pieceDecoded.notify_all();
+        // The first stripe of piece p no thread has taken; none: stripeJobs.size().
+        const auto next = [&](std::size_t p) {
+            for (std::size_t s = 0; s < stripeJobs.size(); ++s)
+                if (!stripeJobs[s].taken && stripeJobs[s].piece == p) return s;
+            return stripeJobs.size();
+        };
         for (;;) {
             std::size_t job = stripeJobs.size();
             {
                 std::unique_lock<std::mutex> hold(lock);
                 for (;;) {
-                    const auto next = [&](std::size_t p) {
-                        for (std::size_t s = 0; s < stripeJobs.size(); ++s)
-                            if (!stripeJobs[s].taken && stripeJobs[s].piece == p) return s;
-                        return stripeJobs.size();
-                    };
                     if (pieces[0].failed || pieces[1].failed) return;
                     const std::size_t other = 1 - i;
                     job = next(i);
@@ -138,17 +152,7 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
                                             from.pixels->row(stripe.first - from.piece->top)))
                 return;
             part.bitmapSetResolution(from.horizontalDpi, from.verticalDpi);
-            {
-                GraphicsObject graphics;
-                BrushObject brush;
-                graphics.getImageGraphicsContext(part);
-                brush.createSolidFill(colourToArgb(settings.colour));
-                const auto shift = static_cast<float>(stripe.first);
-                for (const RectF& line : lines.horizontal)
-                    graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
-                for (const RectF& line : lines.vertical)
-                    graphics.fillRectangle(brush, line.x, line.y - shift, line.width, line.height);
-            }
+            fillLines(part, lines, settings.colour, stripe.first);
             encoded[job] = encodeStripe(part, width, rows, stripes[job]);
         }
     });
@@ -225,27 +229,17 @@ ComposedPicture composeSplitCanvas(const SplitSettings& settings) {
     composing::PhaseClock clock(settings.phaseObserver);
     ComposedPicture picture = placeSourceOnCanvas(settings, clock);
     if (!picture.canvas) return picture;
-    {
-        GraphicsObject graphics;
-        BrushObject brush;
-        graphics.getImageGraphicsContext(*picture.canvas);
-        brush.createSolidFill(colourToArgb(settings.colour));
-        const SplitGeometry lines = splitGeometry(picture.width, picture.height, settings.rows, settings.columns,
-                                                  settings.thickness, settings.border);
-        for (const RectF& line : lines.horizontal)
-            graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
-        for (const RectF& line : lines.vertical) graphics.fillRectangle(brush, line.x, line.y, line.width, line.height);
-        // The graphics goes before encoding, so everything drawn is in the bitmap.
-    }
+    // The graphics goes before encoding, so everything drawn is in the bitmap.
+    fillLines(*picture.canvas,
+              splitGeometry(picture.width, picture.height, settings.rows, settings.columns, settings.thickness,
+                            settings.border),
+              settings.colour, 0);
     clock.finished(ComposePhase::draw);
     return picture;
 }
 
 ComposedPicture composeSplit(const SplitSettings& settings) {
-    if (std::optional<ComposedPicture> inTwo = composeSplitJpegInTwo(settings)) {
-        inTwo->canvas.reset();
-        return std::move(*inTwo);
-    }
+    if (std::optional<ComposedPicture> inTwo = composeSplitJpegInTwo(settings)) return std::move(*inTwo);
     ComposedPicture picture = composeSplitCanvas(settings);
     composing::PhaseClock clock(settings.phaseObserver);
     composing::encodeComposed(picture);
