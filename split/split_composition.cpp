@@ -30,6 +30,9 @@ constexpr std::int32_t kPieceRowStep = jpeg::kLargestMcuHeight;
 // The share of the rows made from the top piece. The bottom piece's thread
 // first reads the data down to the cut, so it is given fewer rows.
 constexpr double kTopShare = 0.53;
+// Each piece's rows are encoded in this many stripes: small enough that the
+// thread finishing first has one of the other's left to take.
+constexpr std::int32_t kStripesPerPiece = 4;
 
 // Fills the lines on the bitmap, which holds the picture's rows from `firstRow` on.
 void fillLines(BitmapObject& target, const SplitGeometry& lines, std::uint32_t colour, std::int32_t firstRow) {
@@ -73,6 +76,7 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
         std::optional<LockedPixels> pixels;
         float horizontalDpi = 0, verticalDpi = 0;
         bool ready = false, failed = false;
+        std::size_t stripesLeft = 0;  // stripes of the piece not yet encoded
     };
     struct Stripe {
         std::size_t piece;
@@ -84,9 +88,17 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
     for (std::size_t p = 0; p < 2; ++p) {
         const std::int32_t first = p == 0 ? 0 : cut->cut();
         const std::int32_t last = p == 0 ? cut->cut() : height;
-        const std::int32_t middle = first + (last - first) / 2 / kPieceRowStep * kPieceRowStep;
-        if (middle > first) stripeJobs.push_back({p, first, middle});
-        stripeJobs.push_back({p, middle, last});
+        std::int32_t from = first;
+        for (std::int32_t k = 1; k <= kStripesPerPiece; ++k) {
+            const std::int32_t to = k == kStripesPerPiece
+                                        ? last
+                                        : first + (last - first) * k / kStripesPerPiece / kPieceRowStep * kPieceRowStep;
+            if (to > from) {
+                stripeJobs.push_back({p, from, to});
+                ++pieces[p].stripesLeft;
+            }
+            from = std::max(from, to);
+        }
     }
     std::vector<jpeg::JpegScan> stripes(stripeJobs.size());
     std::vector<char> encoded(stripeJobs.size(), 0);
@@ -154,6 +166,18 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
             part.bitmapSetResolution(from.horizontalDpi, from.verticalDpi);
             fillLines(part, lines, settings.colour, stripe.first);
             encoded[job] = encodeStripe(part, width, rows, stripes[job]);
+            part.disposeImage();
+            // The thread that encodes a piece's last stripe releases the
+            // piece's pixels, while the other may still be encoding.
+            bool pieceDone = false;
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                pieceDone = --pieces[stripe.piece].stripesLeft == 0;
+            }
+            if (pieceDone) {
+                pieces[stripe.piece].pixels.reset();
+                pieces[stripe.piece].decoded.disposeImage();
+            }
         }
     });
     for (std::size_t s = 0; s < stripeJobs.size(); ++s)
