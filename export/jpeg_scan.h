@@ -21,11 +21,13 @@ struct HuffmanTable {
     std::array<std::int32_t, 17> maxCode{};
     std::array<std::int32_t, 17> firstSymbol{};
     std::vector<std::uint8_t> symbols;
-    // The codes of up to 9 bits by their first 9 bits: length << 8 | symbol.
-    std::array<std::uint16_t, 512> fast{};
-    // The same for AC codes whose extra bits fit in those 9 bits as well:
+    // The codes of up to kFastBits bits by their first kFastBits bits:
+    // length << 8 | symbol.
+    static constexpr int kFastBits = 9;
+    std::array<std::uint16_t, 1u << kFastBits> fast{};
+    // The same for AC codes whose extra bits fit in those bits as well:
     // (length + extra bits) << 8 | symbol, so that one look skips both.
-    std::array<std::uint16_t, 512> fastWithBits{};
+    std::array<std::uint16_t, 1u << kFastBits> fastWithBits{};
     // For writing a symbol again.
     std::array<std::uint16_t, 256> code{};
     std::array<std::uint8_t, 256> codeLength{};
@@ -47,12 +49,12 @@ struct HuffmanTable {
                 const std::uint8_t symbol = symbols[k];
                 code[symbol] = static_cast<std::uint16_t>(next);
                 codeLength[symbol] = static_cast<std::uint8_t>(length);
-                if (length <= 9)
-                    for (int fill = 0; fill < (1 << (9 - length)); ++fill) {
-                        const auto at = static_cast<std::size_t>((next << (9 - length)) | fill);
+                if (length <= kFastBits)
+                    for (int fill = 0; fill < (1 << (kFastBits - length)); ++fill) {
+                        const auto at = static_cast<std::size_t>((next << (kFastBits - length)) | fill);
                         fast[at] = static_cast<std::uint16_t>(length << 8 | symbol);
                         const int total = length + (symbol & 15);
-                        if (total <= 9) fastWithBits[at] = static_cast<std::uint16_t>(total << 8 | symbol);
+                        if (total <= kFastBits) fastWithBits[at] = static_cast<std::uint16_t>(total << 8 | symbol);
                     }
             }
             maxCode[length] = counts[length - 1] ? next - 1 : -1;
@@ -208,11 +210,11 @@ private:
     std::size_t size_;
 };
 
-// The symbol whose code of 10 to 16 bits begins `word` (its first bit the
+// The symbol whose code longer than the fast tables' bits begins `word` (its first bit the
 // highest), with the code's length; -1 when none does.
 inline int longCodeSymbol(const HuffmanTable& table, std::uint64_t word, int& length) {
     const auto bits = static_cast<std::int32_t>(word >> 48);
-    for (length = 10; length <= 16; ++length) {
+    for (length = HuffmanTable::kFastBits + 1; length <= 16; ++length) {
         const std::int32_t code = bits >> (16 - length);
         if (code <= table.maxCode[length])
             return table.symbols[static_cast<std::size_t>(table.firstSymbol[length] + code - table.minCode[length])];
@@ -252,6 +254,8 @@ inline bool mcuLayout(const JpegScan& scan, McuLayout& layout) {
 
 // Reads the scan's data one MCU at a time, keeping each component's DC value.
 class McuReader {
+    static constexpr int kFastShift = 64 - HuffmanTable::kFastBits;
+
 public:
     McuReader(const JpegScan& scan, const McuLayout& layout) : McuReader(scan, scan.data, layout) {}
     // The same over the scan's data unstuffed elsewhere.
@@ -290,7 +294,7 @@ public:
                 ensure();
                 const std::uint64_t start = position;
                 int size;
-                if (const std::uint16_t entry = dcTable.fast[word >> 55]) {
+                if (const std::uint16_t entry = dcTable.fast[word >> kFastShift]) {
                     take(entry >> 8);
                     size = entry & 0xFF;
                 } else {
@@ -309,7 +313,7 @@ public:
                 dc[c] += difference;
                 for (int k = 1; k < 64;) {
                     ensure();
-                    if (const std::uint16_t entry = ac.fastWithBits[word >> 55]) {
+                    if (const std::uint16_t entry = ac.fastWithBits[word >> kFastShift]) {
                         take(entry >> 8);
                         const int run = (entry >> 4) & 15;
                         if ((entry & 15) == 0) {
@@ -321,10 +325,10 @@ public:
                         if (++k > 64) return false;
                         continue;
                     }
-                    // A code whose extra bits do not fit in the first 9 bits,
+                    // A code whose extra bits do not fit in the fast tables' bits,
                     // or a longer code.
                     int length = 0, runSize;
-                    if (const std::uint16_t code = ac.fast[word >> 55]) {
+                    if (const std::uint16_t code = ac.fast[word >> kFastShift]) {
                         length = code >> 8;
                         runSize = code & 0xFF;
                     } else {
