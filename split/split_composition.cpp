@@ -96,8 +96,8 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
             if (to > from) {
                 stripeJobs.push_back({p, from, to});
                 ++pieces[p].stripesLeft;
+                from = to;
             }
-            from = std::max(from, to);
         }
     }
     std::vector<jpeg::JpegScan> stripes(stripeJobs.size());
@@ -166,9 +166,10 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
             part.bitmapSetResolution(from.horizontalDpi, from.verticalDpi);
             fillLines(part, lines, settings.colour, stripe.first);
             encoded[job] = encodeStripe(part, width, rows, stripes[job]);
+            // The stripe's bitmap lies over the piece's pixels, so it goes
+            // first. The thread that encodes a piece's last stripe releases
+            // the piece's pixels, while the other may still be encoding.
             part.disposeImage();
-            // The thread that encodes a piece's last stripe releases the
-            // piece's pixels, while the other may still be encoding.
             bool pieceDone = false;
             {
                 const std::lock_guard<std::mutex> hold(lock);
