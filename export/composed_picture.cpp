@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "imaging/guid_text.h"
+#include "export/codec_checks.h"
 #include "export/striped_jpeg.h"
 
 namespace pixmora {
@@ -97,7 +98,8 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
     // A large JPEG is encoded in stripes on all processors, joined into the
     // bytes of the whole canvas's encoding.
     std::optional<ByteArray> striped;
-    if (format == kJpegFormatText && std::int64_t{width} * height >= kStripedJpegPixels && pictureThreads() > 1)
+    if (format == kJpegFormatText && std::int64_t{width} * height >= kStripedJpegPixels && pictureThreads() > 1 &&
+        codecChecks().stripesEncodeAsWhole)
         striped = encodeJpegInStripes(canvas, width, height, pictureThreads());
     picture.bytes = striped ? std::move(*striped) : canvas.saveImageToStream(format);
     if (format == kGifFormatText && !holdsPictureOfSize(picture.bytes, width, height)) {
@@ -122,6 +124,9 @@ void encodeComposed(ComposedPicture& picture) {
 }
 
 DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths) {
+    // The codec's checks run beside the first decoding, so that their
+    // answers are there by the time a picture is encoded.
+    startCodecChecks();
     DecodedPictures pictures = loader ? loader(paths) : decodePictures(paths);
     pictures.resize(paths.size());
     return pictures;

@@ -108,8 +108,13 @@ protected:
     // checks the outcome: written (decodable, `width` x `height` when given)
     // or refused with status 1, a one-line message with `message`, and the
     // old bytes kept. Nothing else in the output folder may appear.
+    enum class Outcome { written, refused, either };
     void expectRun(const std::vector<std::string>& arguments, bool written, const std::string& message, int width = 0,
                    int height = 0) {
+        expectOutcome(arguments, written ? Outcome::written : Outcome::refused, message, width, height);
+    }
+    void expectOutcome(const std::vector<std::string>& arguments, Outcome outcome, const std::string& message,
+                       int width = 0, int height = 0) {
         testing::TemporaryFolder out;
         const std::string target = out.file("out.img");
         const ByteArray old = {'o', 'l', 'd'};
@@ -122,7 +127,7 @@ protected:
         std::size_t entries = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(out.path())) ++entries;
         EXPECT_EQ(entries, 1u) << "a temporary file was left behind";
-        if (written) {
+        if (outcome == Outcome::written || (outcome == Outcome::either && run.exitStatus == 0)) {
             EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
             const testing::DecodedPicture picture = testing::decodePictureFile(testing::textPath(target));
             ASSERT_TRUE(picture.loaded);
@@ -160,6 +165,11 @@ TEST_F(BadInput, CommandLineRefusesWhatItCannotReadAndComposesTheRest) {
             expectRun({"split", c.path}, false, message("源图片"));
             expectRun({"join", c.path, good}, false, message("第1张图片"));
             expectRun({"join", good, c.path}, false, message("第2张图片"));
+        } else if (c.expectation == "either") {
+            for (const std::vector<std::string>& arguments : {std::vector<std::string>{"split", c.path},
+                                                              {"split", "--rows", "2", "--cols", "2", c.path},
+                                                              {"join", c.path, good}})
+                expectOutcome(arguments, Outcome::either, "图片");
         } else {
             ASSERT_EQ(c.expectation, "unencodable");
             const bool encodable = hasEncoderForOwnFormat(c.path);
@@ -188,6 +198,10 @@ TEST_F(BadInput, WindowsCompositionGivesAPictureOrAProblemButNeverFails) {
             EXPECT_EQ(joined.problem, ComposeProblem::none);
             EXPECT_EQ(splitted.problem, ComposeProblem::none);
             EXPECT_TRUE(testing::decodePicture(splitted.bytes).loaded);
+        } else if (c.expectation == "either") {
+            if (splitted.problem == ComposeProblem::none) {
+                EXPECT_TRUE(testing::decodePicture(splitted.bytes).loaded);
+            }
         } else if (c.expectation == "undecodable") {
             EXPECT_EQ(joined.problem, ComposeProblem::noFirstSlotPicture);
             EXPECT_EQ(splitted.problem, ComposeProblem::noSplitSource);

@@ -94,6 +94,18 @@ def main():
     deep = os.path.join(*(["很长的目录名称_" + "x" * 40] * 6))
     made("path-over-260", os.path.join(deep, "长路径图片.png"), "picture", "-size", "20x20", "xc:white")
 
+    # Every input that ever broke the program's own JPEG reading (the fuzz
+    # targets' regression folders; the cut target's inputs begin with a byte
+    # of their own): a picture or a clean refusal, never a crash.
+    regressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fuzz", "regressions")
+    for target, skip in (("jpeg_headers", 0), ("jpeg_pieces", 1)):
+        folder = os.path.join(regressions, target)
+        for name in sorted(os.listdir(folder)):
+            with open(os.path.join(folder, name), "rb") as f:
+                data = f.read()[skip:]
+            write(f"fuzz-{target}-{name}", os.path.join("fuzz", target, os.path.splitext(name)[0] + ".jpg"), data,
+                  "either")
+
     with open(os.path.join(out, "cases.txt"), "w", encoding="utf-8") as f:
         for name, path, expectation in cases:
             f.write(f"{name}\t{path}\t{expectation}\n")

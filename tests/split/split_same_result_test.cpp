@@ -97,32 +97,26 @@ TEST_F(SplitSameResult, AJpegSplitInTwoGivesTheSameBytes) {
         EXPECT_EQ(inTwo->width, c.width);
         EXPECT_TRUE(inTwo->bytes == expected) << inTwo->bytes.size() << " bytes against " << expected.size();
     }
-    // A damaged file whose data ends short of the last rows (the end marker
-    // comes early) gives what the whole file's decoding gives for them: the
-    // bottom piece ends where the data does, and what the decoder reads past
-    // it is the same.
+    // A damaged file whose data ends short (an end marker put back early):
+    // a piece of it could decode differently from the whole file, so it is
+    // not cut in two, wherever its data ends, and the split is the plain one.
     {
         SplitSettings settings;
         const std::string whole = write("short-whole.jpg", testing::noisePicture(96, 128, 5), kJpegFormatText);
-        ByteArray bytes = readWholeFile(whole);
-        for (const double kept : {0.8, 0.95}) {
-            SCOPED_TRACE(kept);
-            ByteArray cutShort(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() * kept));
+        const ByteArray bytes = readWholeFile(whole);
+        settings.rows = 3;
+        settings.columns = 2;
+        settings.thickness = 2;
+        for (int step = 0; step < 16; ++step) {
+            const auto end = static_cast<std::ptrdiff_t>(bytes.size() * (0.3 + 0.7 * step / 16));
+            SCOPED_TRACE(end);
+            ByteArray cutShort(bytes.begin(), bytes.begin() + end);
             while (cutShort.back() == 0xFF) cutShort.pop_back();
             cutShort.push_back(0xFF);
             cutShort.push_back(0xD9);
-            settings.sourcePath = writeBytes("short.jpg", cutShort);
-            settings.rows = 3;
-            settings.columns = 2;
-            settings.thickness = 2;
-            const ByteArray expected = testing::referenceSplit(settings);
-            const std::optional<ComposedPicture> inTwo = composeSplitJpegInTwo(settings, 0);
-            if (expected.empty()) {
-                EXPECT_FALSE(inTwo && inTwo->problem == ComposeProblem::none);
-            } else {
-                ASSERT_TRUE(inTwo);
-                EXPECT_TRUE(inTwo->bytes == expected);
-            }
+            settings.sourcePath = writeBytes("short" + std::to_string(step) + ".jpg", cutShort);
+            EXPECT_FALSE(composeSplitJpegInTwo(settings, 0));
+            EXPECT_TRUE(composeSplit(settings).bytes == testing::referenceSplit(settings));
         }
     }
     // Not for other pictures, other outputs, or pictures handed in.

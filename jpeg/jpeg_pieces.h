@@ -13,17 +13,16 @@
 // Making the top piece takes no reading of the data, so one thread can decode
 // it while another reads the data and makes the bottom piece.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
-#include "base/shared_types.h"
-#include "export/jpeg_scan.h"
-
-namespace pixmora {
+namespace pixmora::jpeg {
 
 struct JpegPiece {
-    std::int32_t top = 0;   // the picture row the piece's first row is
-    std::int32_t rows = 0;  // rows in the piece
-    ByteArray bytes;        // the piece as a JPEG file
+    std::int32_t top = 0;            // the picture row the piece's first row is
+    std::int32_t rows = 0;           // rows in the piece
+    std::vector<std::uint8_t> bytes;  // the piece as a JPEG file
 };
 
 class JpegCut {
@@ -32,22 +31,28 @@ public:
     // height, down to a multiple of `step` rows (itself a multiple of the MCU
     // height). None for a file that is not a baseline, Huffman-coded,
     // three-component JPEG without restart intervals, or too small to cut.
-    static std::optional<JpegCut> read(ByteArray file, double topShare, std::int32_t step);
+    static std::optional<JpegCut> read(std::vector<std::uint8_t> file, double topShare, std::int32_t step);
 
-    std::int32_t width() const { return scan_.width; }
-    std::int32_t height() const { return scan_.height; }
+    JpegCut(JpegCut&&) noexcept;
+    JpegCut& operator=(JpegCut&&) noexcept;
+    ~JpegCut();
+
+    std::int32_t width() const;
+    std::int32_t height() const;
     // Rows [0, cut) are taken from the top piece, [cut, height) from the bottom one.
     std::int32_t cut() const { return cut_; }
 
     JpegPiece topPiece() const;
-    // None when the data down to the bottom piece is not what the headers say.
+    // None unless the data holds just the MCUs the headers say, to the end of
+    // the file: a piece of a damaged or truncated file could decode
+    // differently from the whole file.
     std::optional<JpegPiece> bottomPiece() const;
 
 private:
-    JpegCut() = default;
-    jpeg::JpegScan scan_;
-    jpeg::McuLayout layout_;
+    struct State;
+    JpegCut();
+    std::unique_ptr<State> state_;
     std::int32_t cut_ = 0;
 };
 
-}  // namespace pixmora
+}  // namespace pixmora::jpeg
