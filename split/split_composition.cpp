@@ -16,6 +16,7 @@
 #include "imaging/locked_pixels.h"
 #include "export/colour_to_argb.h"
 #include "base/whole_file.h"
+#include "base/parallel.h"
 #include "export/jpeg_pieces.h"
 #include "export/pixel_copy.h"
 #include "export/striped_jpeg.h"
