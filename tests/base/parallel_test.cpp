@@ -20,7 +20,8 @@ TEST(Parallel, RunsEveryItemOnce) {
     for (const std::size_t threads : {1u, 2u, 4u}) {
         std::vector<std::atomic<int>> runs(100);
         runInParallel(runs.size(), threads, [&](std::size_t item) { ++runs[item]; });
-        for (std::size_t item = 0; item < runs.size(); ++item) EXPECT_EQ(runs[item].load(), 1) << threads << " " << item;
+        for (std::size_t item = 0; item < runs.size(); ++item)
+            EXPECT_EQ(runs[item].load(), 1) << threads << " " << item;
     }
 }
 
