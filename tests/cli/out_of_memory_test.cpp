@@ -27,7 +27,8 @@ namespace {
 class StandardErrorCaptured {
 public:
     explicit StandardErrorCaptured(const std::filesystem::path& file)
-        : path_(file), previous_(GetStdHandle(STD_ERROR_HANDLE)),
+        : path_(file),
+          previous_(GetStdHandle(STD_ERROR_HANDLE)),
           file_(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr)) {
         SetStdHandle(STD_ERROR_HANDLE, file_);
     }
