@@ -10,9 +10,6 @@
 namespace pixmora {
 namespace {
 
-// Larger files are refused rather than read into memory.
-constexpr ULONGLONG kLargestReadableFile = 1ull << 30;
-
 bool writeAll(HANDLE file, const ByteArray& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -24,30 +21,51 @@ bool writeAll(HANDLE file, const ByteArray& bytes) {
     return true;
 }
 
-}  // namespace
-
-ByteArray readWholeFile(std::string_view path) {
-    if (path.empty()) return {};
-    const std::wstring widePath = extendedLengthPath(toWideText(path));
-    UniqueFile file(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) return {};
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
-        static_cast<ULONGLONG>(size.QuadPart) > kLargestReadableFile)
-        return {};
-    ByteArray bytes(static_cast<std::size_t>(size.QuadPart));
+// Reads the file from where it stands, up to `size` bytes (fewer when it
+// ends sooner); false when it cannot be read or is too large.
+bool readAll(HANDLE file, std::uint64_t size, ByteArray& bytes) {
+    if (size > kLargestReadableFile) return false;
+    bytes.resize(static_cast<std::size_t>(size));
     std::size_t read = 0;
     while (read < bytes.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - read, 1u << 26));
         DWORD done = 0;
-        if (!ReadFile(file.get(), bytes.data() + read, chunk, &done, nullptr)) return {};
+        if (!ReadFile(file, bytes.data() + read, chunk, &done, nullptr)) return false;
         if (done == 0) break;
         read += done;
     }
     bytes.resize(read);
+    return true;
+}
+
+}  // namespace
+
+UniqueFile openForReading(std::string_view path) {
+    if (path.empty()) return UniqueFile();
+    const std::wstring widePath = extendedLengthPath(toWideText(path));
+    return UniqueFile(CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+}
+
+ByteArray readWholeFile(std::string_view path) {
+    const UniqueFile file = openForReading(path);
+    LARGE_INTEGER size{};
+    if (!file.valid() || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return {};
+    ByteArray bytes;
+    if (!readAll(file.get(), static_cast<std::uint64_t>(size.QuadPart), bytes)) return {};
     return bytes;
 }
+
+std::optional<StampedFile> readStampedFile(std::string_view path) {
+    const UniqueFile file = openForReading(path);
+    const std::optional<FileStamp> stamp = fileStamp(file.get());
+    if (!stamp) return std::nullopt;
+    StampedFile read{{}, *stamp};
+    if (!readAll(file.get(), stamp->size, read.bytes)) return std::nullopt;
+    return read;
+}
+
+std::optional<FileStamp> fileStampAt(std::string_view path) { return fileStamp(openForReading(path).get()); }
 
 std::wstring nameBeside(std::wstring_view target, unsigned attempt, std::wstring_view ending) {
     return std::wstring(target) + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) +

@@ -2,16 +2,43 @@
 // Reading and writing whole files by UTF-8 path.
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/file_stamp.h"
 #include "base/shared_types.h"
+#include "base/unique_handle.h"
 
 namespace pixmora {
 
+// Files larger than this are no pictures the program handles: they are
+// refused rather than read into memory.
+inline constexpr std::uint64_t kLargestReadableFile = std::uint64_t{1} << 30;
+
+// The file at the path opened for reading, in the long-path form, so that a
+// path past 260 characters opens too; others may go on reading and writing
+// it. Invalid when it cannot be opened.
+UniqueFile openForReading(std::string_view path);
+
 // The whole file; empty when it cannot be read (missing, a folder, locked, or
-// larger than any picture the program handles).
+// larger than kLargestReadableFile).
 ByteArray readWholeFile(std::string_view path);
+
+// A whole file and the stamp of the version that was read, both taken from
+// one open handle, the stamp first: a write after it changes the stamp, so a
+// copy read while the file changed is never taken for the file's new version.
+struct StampedFile {
+    ByteArray bytes;
+    FileStamp stamp;
+};
+// None when the file cannot be read (as readWholeFile).
+std::optional<StampedFile> readStampedFile(std::string_view path);
+
+// The stamp of the file at the path as it is now; none when it cannot be
+// opened for reading or is a folder.
+std::optional<FileStamp> fileStampAt(std::string_view path);
 
 // Writes the bytes to a new file beside `path` and renames it over `path` only
 // when every byte is on disk, so a failure never leaves a truncated file and

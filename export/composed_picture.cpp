@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/parallel.h"
 #include "imaging/guid_text.h"
 #include "export/codec_checks.h"
 #include "export/striped_jpeg.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/parallel.h"
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
 #include "imaging/locked_pixels.h"

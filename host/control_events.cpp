@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "host/failure_message.h"
+
 namespace pixmora::host {
 namespace {
 
@@ -53,19 +55,19 @@ void detachAllEvents() {
 }
 
 void raiseCreated() {
-    if (createdHandler) createdHandler();
+    if (createdHandler) runShowingFailure(createdHandler);
 }
 
 void raiseTextChanged(std::string_view name) {
-    if (auto handler = find(textChangedHandlers(), name)) handler();
+    if (auto handler = find(textChangedHandlers(), name)) runShowingFailure(handler);
 }
 
 void raiseClicked(std::string_view name) {
-    if (auto handler = find(clickedHandlers(), name)) handler();
+    if (auto handler = find(clickedHandlers(), name)) runShowingFailure(handler);
 }
 
 void raiseSpinnerPressed(std::string_view name, int direction) {
-    if (auto handler = find(spinnerHandlers(), name)) handler(direction);
+    if (auto handler = find(spinnerHandlers(), name)) runShowingFailure([&] { handler(direction); });
 }
 
 }  // namespace pixmora::host

@@ -15,7 +15,8 @@ void attachClicked(std::string_view controlName, EventHandler handler);
 void attachSpinnerPressed(std::string_view controlName, SpinnerHandler handler);
 void detachAllEvents();
 
-// Each runs the attached handler to completion, if there is one.
+// Each runs the attached handler to completion, if there is one; an exception
+// it lets out ends in a message box (runShowingFailure), not in the window.
 void raiseCreated();
 void raiseTextChanged(std::string_view controlName);
 void raiseClicked(std::string_view controlName);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/parallel.h"
 #include "imaging/decoded_picture.h"
 #include "imaging/graphics_object.h"
 #include "imaging/locked_pixels.h"

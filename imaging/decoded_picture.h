@@ -1,13 +1,13 @@
 #pragma once
 // A picture file read once and decoded once, kept in memory together with
 // what identifies the version of the file it came from, so that a later
-// composition can tell whether the file on disk is still that one. The file
-// is read into memory and decoded from there, so it is never held open.
+// composition can tell whether the file on disk is still that one (its
+// stamp). The file is read into memory and decoded from there, so it is never
+// held open.
 #include <windows.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,24 +16,10 @@
 
 #include "imaging/bitmap_object.h"
 #include "imaging/image_object.h"
+#include "base/file_stamp.h"
 #include "base/shared_types.h"
 
 namespace pixmora {
-
-// One version of a file: its size, its last write time, and which file it is
-// (volume serial number and file index), so that a file replaced by another of
-// the same size and time still counts as changed.
-struct PictureFileStamp {
-    std::uint64_t size = 0;
-    std::uint64_t lastWrite = 0;
-    std::uint32_t volume = 0;
-    std::uint64_t index = 0;
-    bool operator==(const PictureFileStamp&) const = default;
-};
-
-// The stamp of the file at `path` as it is now; none when it cannot be opened
-// for reading. The path is used as GDI+'s own load uses it.
-std::optional<PictureFileStamp> pictureFileStamp(std::string_view path);
 
 // GDI+ pixel formats the program copies itself.
 inline constexpr std::int32_t kPixelFormat24bppRGB = 0x21808;
@@ -45,11 +31,12 @@ public:
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
-    // Reads the file and decodes it as the plain load from the file does; null
-    // when it cannot be read or GDI+ reads no picture in it.
+    // Reads the file (whatever the length of its path) and decodes it as the
+    // plain load from the file does; null when it cannot be read or GDI+ reads
+    // no picture in it.
     static std::shared_ptr<DecodedPicture> decode(std::string_view path);
 
-    const PictureFileStamp& stamp() const { return stamp_; }
+    const FileStamp& stamp() const { return stamp_; }
     // The picture for drawing and querying. A decoded picture is used by one
     // thread at a time.
     ImageObject& image() { return bitmap_.isValid() ? static_cast<ImageObject&>(bitmap_) : image_; }
@@ -66,7 +53,7 @@ public:
     std::size_t memorySize() const { return memorySize_; }
 
 private:
-    PictureFileStamp stamp_;
+    FileStamp stamp_;
     BitmapObject bitmap_;
     ImageObject image_;
     std::string rawFormat_;
@@ -83,12 +70,5 @@ using DecodedPictures = std::vector<std::shared_ptr<DecodedPicture>>;
 // many as there are processors, and the calling thread among them); a path
 // given twice is decoded once. Null where there is no path or no picture.
 DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths);
-
-// Runs work(0) ... work(count - 1) on up to `threads` threads, the calling
-// thread among them, and returns when all are done.
-void runInParallel(std::size_t count, std::size_t threads, const std::function<void(std::size_t)>& work);
-
-// How many threads picture work uses: the number of processors, at least 1.
-std::size_t pictureThreads();
 
 }  // namespace pixmora

@@ -5,6 +5,7 @@
 
 #include "host/control_registry.h"
 #include "host/control_text.h"
+#include "host/failure_message.h"
 #include "host/picture_box.h"
 #include "host/window_under_mouse.h"
 #include "base/text_conversion.h"
@@ -43,8 +44,10 @@ void fillSlot(const Slot& slot, HWND box, const std::string& path) {
 }  // namespace
 
 INT_PTR CALLBACK onFileDropped(const void* name) {
-    const std::string path = name ? wideToText(static_cast<const wchar_t*>(name)) : std::string();
-    routeDroppedFile(path);
+    // A failure (out of memory for the picture) ends in a message: an
+    // exception must not leave this callback, which the system calls.
+    host::runShowingFailure(
+        [name] { routeDroppedFile(name ? wideToText(static_cast<const wchar_t*>(name)) : std::string()); });
     return 0;
 }
 

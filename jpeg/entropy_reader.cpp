@@ -163,8 +163,7 @@ bool McuReader::skip(std::uint64_t count) {
 bool McuReader::atPaddedEnd() const {
     if (position_ > bits_.bits()) return false;
     const std::uint64_t padding = bits_.bits() - position_;
-    return padding < 8 &&
-           (padding == 0 || bits_.peekAt(position_, static_cast<int>(padding)) == (1u << padding) - 1);
+    return padding < 8 && (padding == 0 || bits_.peekAt(position_, static_cast<int>(padding)) == (1u << padding) - 1);
 }
 
 bool readThrough(ReadScan& scan) {

@@ -48,8 +48,8 @@ void BitWriter::finish(bool ones) {
 }
 
 bool putDc(BitWriter& writer, const HuffmanTable& table, std::int64_t difference) {
-    const std::uint64_t magnitude =
-        difference < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(difference) : static_cast<std::uint64_t>(difference);
+    const std::uint64_t magnitude = difference < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(difference)
+                                                   : static_cast<std::uint64_t>(difference);
     if (magnitude >= 2048) return false;
     int size = 0;
     for (std::uint64_t rest = magnitude; rest; rest >>= 1) ++size;

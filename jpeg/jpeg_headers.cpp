@@ -13,8 +13,8 @@ std::uint16_t bigEndian(const Bytes& bytes, std::size_t at) {
 // DAC), restart intervals (DRI, RSTn), markers without a length (SOI, EOI,
 // TEM) and fill bytes.
 bool refused(std::uint8_t marker) {
-    return (marker >= 0xC1 && marker <= 0xCF && marker != kDht) || marker == 0xDD || (marker >= 0xD0 && marker <= 0xD9) ||
-           marker == 0x01 || marker == 0xFF;
+    return (marker >= 0xC1 && marker <= 0xCF && marker != kDht) || marker == 0xDD ||
+           (marker >= 0xD0 && marker <= 0xD9) || marker == 0x01 || marker == 0xFF;
 }
 
 // The frame header (SOF0) whose body is bytes [body, end).
@@ -43,7 +43,8 @@ bool readTables(JpegHeaders& headers, std::size_t body, std::size_t end) {
         if (end - t < 17) return false;
         const int kind = b[t] >> 4, id = b[t] & 15;
         if (kind > 1 || id > 3) return false;
-        HuffmanTable& table = kind == 0 ? headers.dc[static_cast<std::size_t>(id)] : headers.ac[static_cast<std::size_t>(id)];
+        HuffmanTable& table =
+            kind == 0 ? headers.dc[static_cast<std::size_t>(id)] : headers.ac[static_cast<std::size_t>(id)];
         // The symbols begin 17 bytes in, which may be the segment's end.
         if (!table.build(b.data() + t + 1, b.data() + t + 17, end - (t + 17))) return false;
         t += 17 + table.symbolCount();

@@ -20,8 +20,8 @@
 namespace pixmora::jpeg {
 
 struct JpegPiece {
-    std::int32_t top = 0;            // the picture row the piece's first row is
-    std::int32_t rows = 0;           // rows in the piece
+    std::int32_t top = 0;             // the picture row the piece's first row is
+    std::int32_t rows = 0;            // rows in the piece
     std::vector<std::uint8_t> bytes;  // the piece as a JPEG file
 };
 

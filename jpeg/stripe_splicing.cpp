@@ -20,8 +20,8 @@ EncodedStripe::~EncodedStripe() = default;
 bool EncodedStripe::read(std::vector<std::uint8_t> file, std::int32_t width, std::int32_t rows) {
     if (!state_) state_ = std::make_unique<State>();
     state_->scan.headers.bytes = std::move(file);
-    state_->read = readThrough(state_->scan) && state_->scan.headers.width == width &&
-                   state_->scan.headers.height == rows;
+    state_->read =
+        readThrough(state_->scan) && state_->scan.headers.width == width && state_->scan.headers.height == rows;
     return state_->read;
 }
 
@@ -69,7 +69,8 @@ std::optional<std::vector<std::uint8_t>> joinStripes(const std::vector<EncodedSt
             for (std::size_t c = 0; c < scan.firstDc.size(); ++c) {
                 const DcCode& dc = scan.firstDc[c];
                 writer.copy(reader, at, dc.start);
-                const HuffmanTable& table = scan.headers.dc[static_cast<std::size_t>(scan.headers.components[c].dcTable)];
+                const HuffmanTable& table =
+                    scan.headers.dc[static_cast<std::size_t>(scan.headers.components[c].dcTable)];
                 if (!putDc(writer, table, std::int64_t{dc.difference} - before.lastDc[c])) return std::nullopt;
                 at = dc.end;
             }

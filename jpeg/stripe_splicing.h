@@ -31,7 +31,7 @@ public:
 
 private:
     friend std::optional<std::vector<std::uint8_t>> joinStripes(const std::vector<EncodedStripe>& stripes,
-                                                                 std::int32_t height);
+                                                                std::int32_t height);
     struct State;
     std::unique_ptr<State> state_;
 };

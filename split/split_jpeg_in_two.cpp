@@ -12,6 +12,7 @@
 #include "export/codec_checks.h"
 #include "export/decoded_jpeg_piece.h"
 #include "export/striped_jpeg.h"
+#include "base/parallel.h"
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
 #include "jpeg/entropy_reader.h"

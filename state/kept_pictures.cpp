@@ -2,36 +2,24 @@
 
 #include <algorithm>
 
+#include "base/parallel.h"
+#include "base/whole_file.h"
+
 namespace pixmora {
+namespace {
 
-KeptPictures::KeptPictures(std::size_t memoryBound) : memoryBound_(memoryBound) {}
-
-DecodedPictures KeptPictures::load(const std::vector<std::optional<std::string>>& paths) {
-    std::lock_guard lock(mutex_);
+// The paths given, each once, in the order first given.
+std::vector<std::string> distinctPaths(const std::vector<std::optional<std::string>>& paths) {
     std::vector<std::string> wanted;
     for (const auto& path : paths)
         if (path && !path->empty() && std::find(wanted.begin(), wanted.end(), *path) == wanted.end())
             wanted.push_back(*path);
-    // Which kept pictures are still their files, and which files need decoding.
-    std::vector<std::shared_ptr<DecodedPicture>> found(wanted.size());
-    std::vector<std::size_t> toDecode;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const auto entry =
-            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == wanted[i]; });
-        const std::optional<PictureFileStamp> stamp = pictureFileStamp(wanted[i]);
-        if (entry != entries_.end() && stamp && entry->picture->stamp() == *stamp) {
-            found[i] = entry->picture;
-            entries_.splice(entries_.begin(), entries_, entry);
-            continue;
-        }
-        if (entry != entries_.end()) entries_.erase(entry);
-        if (stamp) toDecode.push_back(i);
-    }
-    runInParallel(toDecode.size(), pictureThreads(),
-                  [&](std::size_t job) { found[toDecode[job]] = DecodedPicture::decode(wanted[toDecode[job]]); });
-    for (const std::size_t i : toDecode)
-        if (found[i]) entries_.push_front(Entry{wanted[i], found[i]});
-    keepWithinBound(wanted);
+    return wanted;
+}
+
+// The picture for each path given, from the pictures found for the distinct paths.
+DecodedPictures picturesFor(const std::vector<std::optional<std::string>>& paths,
+                            const std::vector<std::string>& wanted, const DecodedPictures& found) {
     DecodedPictures pictures;
     for (const auto& path : paths) {
         const auto at = path ? std::find(wanted.begin(), wanted.end(), *path) : wanted.end();
@@ -40,8 +28,45 @@ DecodedPictures KeptPictures::load(const std::vector<std::optional<std::string>>
     return pictures;
 }
 
-void KeptPictures::keepWithinBound(const std::vector<std::string>& inUse) {
-    std::size_t memory = 0;
+}  // namespace
+
+KeptPictures::KeptPictures(std::size_t memoryBound) : memoryBound_(memoryBound) {}
+
+DecodedPictures KeptPictures::load(const std::vector<std::optional<std::string>>& paths) {
+    std::lock_guard lock(mutex_);
+    const std::vector<std::string> wanted = distinctPaths(paths);
+    // Which kept pictures are still their files, and which files need
+    // decoding; the files' sizes are the least memory their pictures take.
+    DecodedPictures found(wanted.size());
+    std::vector<std::size_t> toDecode;
+    std::uint64_t newMemory = 0;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const auto entry =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == wanted[i]; });
+        const std::optional<FileStamp> stamp = fileStampAt(wanted[i]);
+        if (entry != entries_.end() && stamp && entry->picture->stamp() == *stamp) {
+            found[i] = entry->picture;
+            entries_.splice(entries_.begin(), entries_, entry);
+            continue;
+        }
+        if (entry != entries_.end()) entries_.erase(entry);
+        if (!stamp) continue;
+        toDecode.push_back(i);
+        newMemory += stamp->size;
+    }
+    // Room is made before decoding, so that the pictures kept and the new ones
+    // never take more than the bound together, as far as the files tell.
+    if (!toDecode.empty()) keepWithinBound(wanted, newMemory);
+    runInParallel(toDecode.size(), pictureThreads(),
+                  [&](std::size_t job) { found[toDecode[job]] = DecodedPicture::decode(wanted[toDecode[job]]); });
+    for (const std::size_t i : toDecode)
+        if (found[i]) entries_.push_front(Entry{wanted[i], found[i]});
+    keepWithinBound(wanted, 0);
+    return picturesFor(paths, wanted, found);
+}
+
+void KeptPictures::keepWithinBound(const std::vector<std::string>& inUse, std::uint64_t coming) {
+    std::uint64_t memory = coming;
     for (const Entry& entry : entries_) memory += entry.picture->memorySize();
     for (auto entry = entries_.end(); memory > memoryBound_ && entry != entries_.begin();) {
         --entry;

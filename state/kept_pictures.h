@@ -2,7 +2,8 @@
 // The pictures of the join slots and the split source, kept decoded between
 // compositions: a refresh decodes only the files that changed on disk since
 // they were decoded (or were never decoded), several at a time. The memory
-// they hold is bounded; beyond the bound the pictures used longest ago go.
+// they hold is bounded; beyond the bound the pictures used longest ago go,
+// before new pictures are decoded as well as after.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -36,7 +37,9 @@ private:
         std::string path;
         std::shared_ptr<DecodedPicture> picture;
     };
-    void keepWithinBound(const std::vector<std::string>& inUse);
+    // Lets the pictures used longest ago go, those in use excepted, until
+    // the kept pictures and `coming` more bytes fit in the bound.
+    void keepWithinBound(const std::vector<std::string>& inUse, std::uint64_t coming);
 
     mutable std::mutex mutex_;
     std::size_t memoryBound_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/codec_checks.h"
+#include "base/parallel.h"
 #include "imaging/decoded_picture.h"
 #include "imaging/gdiplus_api.h"
 #include "imaging/guid_text.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/whole_file.h"
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
 #include "tests/support/temporary_folder.h"
@@ -49,9 +50,9 @@ TEST_F(DecodedPictureTest, TellsWhatThePictureIsAndLeavesItsFileFree) {
 
 TEST_F(DecodedPictureTest, TheStampChangesWithTheFile) {
     const std::string path = write("b.bmp", 10, 10, 0xFF000000, kBmpFormatText);
-    const auto before = pictureFileStamp(path);
+    const auto before = fileStampAt(path);
     ASSERT_TRUE(before);
-    EXPECT_EQ(pictureFileStamp(path), before);
+    EXPECT_EQ(fileStampAt(path), before);
     EXPECT_EQ(DecodedPicture::decode(path)->stamp(), *before);
     // Same size, other content, a later write time.
     FILETIME later{};
@@ -61,12 +62,28 @@ TEST_F(DecodedPictureTest, TheStampChangesWithTheFile) {
     later.dwHighDateTime += 1;
     SetFileTime(file, nullptr, nullptr, &later);
     CloseHandle(file);
-    const auto after = pictureFileStamp(path);
+    const auto after = fileStampAt(path);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->size, before->size);
     EXPECT_NE(*after, *before);
-    EXPECT_FALSE(pictureFileStamp(folder.file("missing.png")));
-    EXPECT_FALSE(pictureFileStamp(testing::pathText(folder.path())));
+    EXPECT_FALSE(fileStampAt(folder.file("missing.png")));
+    EXPECT_FALSE(fileStampAt(testing::pathText(folder.path())));
+}
+
+// Past the 260 characters a path may have without the long-path form.
+TEST_F(DecodedPictureTest, APictureAtAPathOfThreeHundredCharactersDecodes) {
+    const std::wstring inner = folder.path().wstring() + L"\\" + std::wstring(200, L'd');
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + inner).c_str(), nullptr));
+    const std::wstring name = inner + L"\\" + std::wstring(299 - inner.size() - 5, L'p') + L".png";
+    ASSERT_EQ(name.size(), 299u);
+    testing::writeWholeFile(L"\\\\?\\" + name,
+                            testing::encodePicture(testing::solidPicture(12, 7, 0xFF405060), kPngFormatText));
+    const std::string path = testing::pathText(name);
+    const auto picture = DecodedPicture::decode(path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixelWidth(), 12);
+    EXPECT_EQ(picture->bitmap()->bitmapGetPixel(11, 6), 0xFF405060u);
+    EXPECT_EQ(fileStampAt(path), picture->stamp());
 }
 
 TEST_F(DecodedPictureTest, DecodesSeveralAtOnceAndOnceForAPathGivenTwice) {

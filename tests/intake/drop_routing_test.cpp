@@ -188,6 +188,23 @@ TEST_F(DropRoutingTest, NamesOutsideTheSystemCodePageOpen) {
     }
 }
 
+// Past the 260 characters a path may have without the long-path form.
+TEST_F(DropRoutingTest, APictureAtAPathOfThreeHundredCharactersShows) {
+    const std::wstring inner = folder.path().wstring() + L"\\" + std::wstring(200, L'd');
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + inner).c_str(), nullptr));
+    const std::wstring name = inner + L"\\" + std::wstring(299 - inner.size() - 5, L'p') + L".png";
+    ASSERT_EQ(name.size(), 299u);
+    testing::writeWholeFile(L"\\\\?\\" + name,
+                            testing::encodePicture(testing::solidPicture(24, 16, 0xFF00FF00), kPngFormatText));
+    const std::string path = testing::pathText(name);
+    dropOn(ui::kSlotPictures[0], {path});
+    EXPECT_EQ(slotPath1.value_or(""), path);
+    const auto drawn = host::pictureDrawnRectangle(ui::kSlotPictures[0]);
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(drawn->width, 24);
+    EXPECT_EQ(drawn->height, 16);
+}
+
 TEST_F(DropRoutingTest, AnOverlongNameIsRefusedNotCut) {
     // Cut at the buffer's length this name would be the path of the file below.
     const std::string real = picture("x.png", 10, 10, 0xFFFFFFFF);

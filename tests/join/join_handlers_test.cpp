@@ -3,9 +3,14 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "host/busy_cursor.h"
 #include "host/control_access.h"
+#include "host/failure_message.h"
+#include "base/parallel.h"
 #include "imaging/guid_text.h"
 #include "join/join_handlers.h"
 #include "state/app_globals.h"
@@ -289,6 +294,37 @@ TEST_F(JoinTab, ClearLetsGoOfTheKeptPictures) {
     EXPECT_EQ(keptPictures().keptCount(), 3u);
     click("清空");
     EXPECT_EQ(keptPictures().keptCount(), 0u);
+}
+
+// Memory running out on a helper thread of a composition ends in the
+// program's message, without the wait cursor, and the window goes on.
+TEST_F(JoinTab, MemoryRunningOutOnAHelperThreadEndsInAMessageAndTheWindowGoesOn) {
+    if (pictureThreads() < 2) GTEST_SKIP() << "one processor: the work has no helper threads";
+    dropOn(ui::kSlotPictures[0], {picture("red.png", 40, 30, 0xFFFF0000)});
+    dropOn(ui::kSlotPictures[1], {picture("green.png", 40, 30, 0xFF00FF00)});
+    ASSERT_TRUE(shown(ui::kJoinPreview));
+    // Both pictures are decoded again at the next regeneration, on two threads.
+    keptPictures().forgetAll();
+    host::writePicture(ui::kJoinPreview, {});
+    messages.clear();
+    bool busyAtMessage = true;
+    host::setMessageBoxHook([&](const std::string& title, const std::string& text, UINT) {
+        messageTitles.push_back(title);
+        messages.push_back(text);
+        busyAtMessage = host::isBusy();
+    });
+    setHelperThreadHook([] { throw std::bad_alloc(); });
+    click(ui::kJoinRegenerate);
+    setHelperThreadHook(nullptr);
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(host::kOutOfMemoryMessage)});
+    EXPECT_EQ(messageTitles, std::vector<std::string>{"提示"});
+    EXPECT_FALSE(busyAtMessage);
+    EXPECT_FALSE(shown(ui::kJoinPreview));
+    // The next regeneration, with memory to spare, shows the join.
+    click(ui::kJoinRegenerate);
+    ASSERT_TRUE(shown(ui::kJoinPreview));
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 80);
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace

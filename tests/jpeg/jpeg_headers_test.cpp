@@ -72,7 +72,10 @@ TEST(JpegHeaders, RefusesWhatItDoesNotUnderstand) {
         {"a segment longer than the file", [&](Bytes& b) { at(b, 0xDB, 2) = 0x7F; }},
         {"a segment length of 1", [&](Bytes& b) { at(b, 0xDB, 2) = 0, at(b, 0xDB, 3) = 1; }},
         {"no EOI at the end", [](Bytes& b) { b.pop_back(); }},
-        {"only SOI and EOI", [](Bytes& b) { b = {0xFF, 0xD8, 0xFF, 0xD9}; }},
+        {"only SOI and EOI",
+         [](Bytes& b) {
+             b = {0xFF, 0xD8, 0xFF, 0xD9};
+         }},
         {"three codes of one bit", [](Bytes& b) { b = overfullTableFile(); }},
         {"a Huffman segment ending the file",
          [](Bytes& b) {

@@ -42,7 +42,7 @@ TEST(JpegPieces, BottomPieceHoldsTheRowsFromOneMcuRowBeforeTheCut) {
     const std::vector<Case> cases = {
         {64, 96, {{2, 2}, {1, 1}, {1, 1}}, 0.53, 48},  // 4:2:0
         {33, 100, {{2, 1}, {1, 1}, {1, 1}}, 0.5, 48},  // 4:2:2, odd width, last MCU row partial
-        {40, 64, {{1, 2}, {1, 1}, {1, 1}}, 0.55, 32},   // 4:4:0
+        {40, 64, {{1, 2}, {1, 1}, {1, 1}}, 0.55, 32},  // 4:4:0
         {24, 70, {{1, 1}, {1, 1}, {1, 1}}, 0.8, 48},   // 4:4:4
     };
     for (const Case& c : cases) {
@@ -76,8 +76,8 @@ TEST(JpegPieces, BottomPieceHoldsTheRowsFromOneMcuRowBeforeTheCut) {
 
 TEST(JpegPieces, RefusesWhatCannotBeCut) {
     const auto read = [](const Bytes& file) { return JpegCut::read(file, 0.5, 16); };
-    EXPECT_FALSE(read(writeTestJpeg(noisePicture(64, 96, {{1, 1}}, 1))));                     // grey
-    EXPECT_FALSE(read(writeTestJpeg(noisePicture(64, 40, {{2, 2}, {1, 1}, {1, 1}}, 1))));    // too short
+    EXPECT_FALSE(read(writeTestJpeg(noisePicture(64, 96, {{1, 1}}, 1))));                  // grey
+    EXPECT_FALSE(read(writeTestJpeg(noisePicture(64, 40, {{2, 2}, {1, 1}, {1, 1}}, 1))));  // too short
     EXPECT_FALSE(JpegCut::read(writeTestJpeg(noisePicture(64, 96, {{2, 2}, {1, 1}, {1, 1}}, 1)), 0.5, 8));
     EXPECT_FALSE(JpegCut::read(writeTestJpeg(noisePicture(64, 96, {{2, 2}, {1, 1}, {1, 1}}, 1)), 1.0, 16));
 }

@@ -17,7 +17,8 @@ std::vector<EncodedStripe> readStripes(const testing::TestJpeg& picture, const s
     std::vector<EncodedStripe> stripes(starts.size());
     for (std::size_t s = 0; s < starts.size(); ++s) {
         const int end = s + 1 < starts.size() ? starts[s + 1] : picture.height;
-        EXPECT_TRUE(stripes[s].read(writeTestJpeg(picture, starts[s], end - starts[s]), picture.width, end - starts[s]));
+        EXPECT_TRUE(
+            stripes[s].read(writeTestJpeg(picture, starts[s], end - starts[s]), picture.width, end - starts[s]));
     }
     return stripes;
 }

@@ -93,9 +93,12 @@ std::vector<std::uint8_t> writeTestJpeg(const TestJpeg& picture, int firstRow, i
     quantization[0] = 0;
     putSegment(out, 0xDB, quantization);
     if (picture.restartMarkerSegment) putSegment(out, 0xDD, {0, 4});
-    std::vector<std::uint8_t> frame = {8, static_cast<std::uint8_t>(rows >> 8), static_cast<std::uint8_t>(rows),
+    std::vector<std::uint8_t> frame = {8,
+                                       static_cast<std::uint8_t>(rows >> 8),
+                                       static_cast<std::uint8_t>(rows),
                                        static_cast<std::uint8_t>(picture.width >> 8),
-                                       static_cast<std::uint8_t>(picture.width), static_cast<std::uint8_t>(components)};
+                                       static_cast<std::uint8_t>(picture.width),
+                                       static_cast<std::uint8_t>(components)};
     for (int c = 0; c < components; ++c) {
         const auto& [h, v] = picture.sampling[static_cast<std::size_t>(c)];
         frame.insert(frame.end(), {static_cast<std::uint8_t>(c + 1), static_cast<std::uint8_t>(h << 4 | v), 0});

@@ -11,8 +11,8 @@
 namespace pixmora::jpeg::testing {
 
 struct TestBlock {
-    std::int64_t dc = 0;                         // the DC value itself, not the difference
-    std::vector<std::pair<int, int>> ac;         // (zero run 0..3, value -1023..1023), in order
+    std::int64_t dc = 0;                  // the DC value itself, not the difference
+    std::vector<std::pair<int, int>> ac;  // (zero run 0..3, value -1023..1023), in order
 };
 
 struct TestJpeg {
