@@ -48,6 +48,7 @@ public:
     // What thread `piece` does: decode its piece, then encode stripes while
     // any are left for it. A throw stops the other thread as well.
     void run(std::size_t piece) {
+        queue_.pieceStarted(piece);
         try {
             bool decoded = false;
             {

@@ -18,6 +18,11 @@ StripeQueue::StripeQueue(std::int32_t cut, std::int32_t height, std::int32_t per
     taken_.assign(stripes_.size(), 0);
 }
 
+void StripeQueue::pieceStarted(std::size_t piece) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    started_[piece] = true;
+}
+
 void StripeQueue::pieceDecoded(std::size_t piece, bool ok) {
     {
         const std::lock_guard<std::mutex> hold(mutex_);
@@ -52,8 +57,9 @@ std::optional<std::size_t> StripeQueue::take(std::size_t own) {
             taken_[stripe] = 1;
             return stripe;
         }
-        // Nothing left but the other piece's stripes, still being decoded.
-        if (nextOf(other) == stripes_.size()) return std::nullopt;
+        // Nothing left but the other piece's stripes, still being decoded,
+        // or not yet begun: then its own thread takes them.
+        if (nextOf(other) == stripes_.size() || !started_[other]) return std::nullopt;
         changed_.wait(hold);
     }
 }

@@ -24,14 +24,18 @@ public:
     StripeQueue(std::int32_t cut, std::int32_t height, std::int32_t perPiece, std::int32_t step);
 
     const std::vector<Stripe>& stripes() const { return stripes_; }
+    // Tells that a thread began on the piece. A thread waits for the other
+    // piece only once it began: the two pieces may also be taken one after
+    // the other on one thread, or the other's thread may never start.
+    void pieceStarted(std::size_t piece);
     // Tells that the piece was decoded (its stripes may be taken), or failed
     // (nothing more is handed out).
     void pieceDecoded(std::size_t piece, bool ok);
     // Stops handing out stripes: a thread failed.
     void fail();
     // The next stripe for piece `own`'s thread, waiting while only stripes of
-    // the other piece, not yet decoded, are left; none when nothing is left for
-    // it or something failed.
+    // the other piece, begun but not yet decoded, are left; none when nothing
+    // is left for it or something failed.
     std::optional<std::size_t> take(std::size_t own);
     // Counts the stripe done; true when it was its piece's last.
     bool done(std::size_t stripe);
@@ -43,6 +47,7 @@ private:
     std::vector<Stripe> stripes_;
     std::vector<char> taken_;
     std::size_t left_[2] = {0, 0};  // stripes of each piece not yet done
+    bool started_[2] = {false, false};
     bool ready_[2] = {false, false};
     bool failed_ = false;
     std::mutex mutex_;
