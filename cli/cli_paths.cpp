@@ -26,10 +26,11 @@ bool canOpenForReading(std::string_view path) {
 
 DWORD makeFolders(std::string_view path, std::vector<std::string>& made) {
     const std::string fullText = wideToText(extendedLengthPath(toWideText(path)));
-    const std::wstring full = toWideText(withoutTrailingSeparators(fullText));
+    const std::string_view deepest = withoutTrailingSeparators(fullText);
+    const std::wstring full = toWideText(deepest);
     // The missing folders, from the deepest up to the first that exists.
     std::vector<std::wstring> missing;
-    for (std::string_view folder = withoutTrailingSeparators(fullText);
+    for (std::string_view folder = deepest;
          GetFileAttributesW(toWideText(folder).c_str()) == INVALID_FILE_ATTRIBUTES;) {
         missing.push_back(toWideText(folder));
         const std::string_view above = folderOf(folder);

@@ -54,9 +54,11 @@ TEST(PathNames, TrailingSeparatorsGoShortOfARoot) {
         const char* trimmed;
     };
     const Case cases[] = {
-        {"D:\\a\\", "D:\\a"},   {"D:\\a/\\//", "D:\\a"}, {"D:\\a", "D:\\a"},     {"D:\\", "D:\\"},
-        {"D:\\\\", "D:\\"},     {"\\", "\\"},            {"//", "/"},            {"\\\\?\\C:\\", "\\\\?\\C:\\"},
-        {"图片\\", "图片"},     {"", ""},
+        {"D:\\a\\", "D:\\a"}, {"D:\\a/\\//", "D:\\a"},
+        {"D:\\a", "D:\\a"},   {"D:\\", "D:\\"},
+        {"D:\\\\", "D:\\"},   {"\\", "\\"},
+        {"//", "/"},          {"\\\\?\\C:\\", "\\\\?\\C:\\"},
+        {"图片\\", "图片"},   {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(withoutTrailingSeparators(c.path), c.trimmed) << c.path;
 }
@@ -67,9 +69,14 @@ TEST(PathNames, ANameInAFolderHasOneSeparatorBeforeIt) {
         const char* path;
     };
     const Case cases[] = {
-        {"D:\\切片", "D:\\切片\\p_1.png"},  {"D:\\切片\\", "D:\\切片\\p_1.png"}, {"D:/a//", "D:/a\\p_1.png"},
-        {"D:\\", "D:\\p_1.png"},            {"D:", "D:p_1.png"},                  {"\\", "\\p_1.png"},
-        {"\\\\?\\C:\\x", "\\\\?\\C:\\x\\p_1.png"}, {"", "p_1.png"},
+        {"D:\\切片", "D:\\切片\\p_1.png"},
+        {"D:\\切片\\", "D:\\切片\\p_1.png"},
+        {"D:/a//", "D:/a\\p_1.png"},
+        {"D:\\", "D:\\p_1.png"},
+        {"D:", "D:p_1.png"},
+        {"\\", "\\p_1.png"},
+        {"\\\\?\\C:\\x", "\\\\?\\C:\\x\\p_1.png"},
+        {"", "p_1.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(pathInFolder(c.folder, "p_1.png"), c.path) << c.folder;
 }

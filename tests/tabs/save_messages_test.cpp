@@ -26,10 +26,9 @@ TEST(SaveMessages, TextsAndTheSavePathRule) {
     };
     const std::string unchosen(ui::kNoOutputChosenText);
     const std::string noFolder = outputPath("", kSplitOutputPrefix, "aB3xYz");
-    for (const Case& c :
-         {Case{unchosen, false}, Case{"\\拼接图_abc123.JPG", false}, Case{noFolder, false},
-          Case{"C:\\x\\拼接图_abc123.JPG", true}, Case{"D:\\\\分割图_abc123.JPG", true}, Case{unchosen + " ", true},
-          Case{"", false}})
+    for (const Case& c : {Case{unchosen, false}, Case{"\\拼接图_abc123.JPG", false}, Case{noFolder, false},
+                          Case{"C:\\x\\拼接图_abc123.JPG", true}, Case{"D:\\\\分割图_abc123.JPG", true},
+                          Case{unchosen + " ", true}, Case{"", false}})
         EXPECT_EQ(isAcceptedSavePath(c.path), c.accepted) << c.path;
 }
 
