@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/long_path.h"
+#include "base/path_names.h"
 #include "base/unique_handle.h"
 #include "base/text_conversion.h"
 
@@ -24,15 +25,17 @@ bool canOpenForReading(std::string_view path) {
 }
 
 DWORD makeFolders(std::string_view path, std::vector<std::string>& made) {
-    std::wstring full = extendedLengthPath(toWideText(path));
-    while (full.size() > 1 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
+    const std::string fullText = wideToText(extendedLengthPath(toWideText(path)));
+    const std::string_view deepest = withoutTrailingSeparators(fullText);
+    const std::wstring full = toWideText(deepest);
     // The missing folders, from the deepest up to the first that exists.
     std::vector<std::wstring> missing;
-    for (std::wstring folder = full; GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES;) {
-        missing.push_back(folder);
-        const std::size_t separator = folder.find_last_of(L"\\/");
-        if (separator == std::wstring::npos || separator == 0) break;
-        folder.resize(separator);
+    for (std::string_view folder = deepest;
+         GetFileAttributesW(toWideText(folder).c_str()) == INVALID_FILE_ATTRIBUTES;) {
+        missing.push_back(toWideText(folder));
+        const std::string_view above = folderOf(folder);
+        if (above.empty() || above.size() >= folder.size()) break;
+        folder = above;
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         if (!CreateDirectoryW(it->c_str(), nullptr)) {

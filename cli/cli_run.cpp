@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "base/path_names.h"
 #include "cli/cli_paths.h"
 #include "export/file_set_saving.h"
 #include "export/output_naming.h"
-#include "export/save_messages.h"
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"
@@ -74,16 +73,6 @@ std::string_view extensionOfFormat(std::string_view format) {
     return {};
 }
 
-// The picture's file name as given, after its folder: split into the name
-// without its ending and the ending with its dot ("" when it has none).
-std::pair<std::string, std::string> nameAndEnding(std::string_view picture) {
-    const std::size_t separator = picture.find_last_of("\\/:");
-    const std::string_view name = separator == std::string_view::npos ? picture : picture.substr(separator + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return {std::string(name), {}};
-    return {std::string(name.substr(0, dot)), std::string(name.substr(dot))};
-}
-
 // The tiles of the picture written into the folder -o names, made when
 // missing, as <name>_1<ending> and on (tilePathsFor's numbers): the picture's own ending, or the
 // format's when another format is asked for or the name has none. Every tile
@@ -95,7 +84,8 @@ RunResult runTiles(const Options& options, const PhaseObserver& observer) {
     settings.columns = options.cols;
     applySharedOptions(settings, options, observer);
     const ComposedTiles tiles = composeTiles(settings);
-    if (tiles.problem == ComposeProblem::tileCountTooLarge) return {kExitFailed, tilesProblemText(tiles, settings)};
+    if (tiles.problem == ComposeProblem::tileCountTooLarge || tiles.problem == ComposeProblem::tooManyTiles)
+        return {kExitFailed, tilesProblemText(tiles, settings)};
     if (tiles.problem != ComposeProblem::none) {
         ComposedPicture failed;
         failed.problem = tiles.problem;
@@ -103,8 +93,9 @@ RunResult runTiles(const Options& options, const PhaseObserver& observer) {
         return {kExitFailed, failureMessage(options, failed, {})};
     }
 
-    auto [name, ending] = nameAndEnding(options.pictures.front());
-    if (options.format || ending.empty()) ending = extensionOfFormat(tiles.format);
+    const std::string_view picture = options.pictures.front();
+    const std::string_view ending =
+        options.format || fileEndingOf(picture).empty() ? extensionOfFormat(tiles.format) : fileEndingOf(picture);
     std::vector<std::string> made;
     const DWORD folderError = makeFolders(options.output, made);
     if (folderError != ERROR_SUCCESS) {
@@ -113,9 +104,9 @@ RunResult runTiles(const Options& options, const PhaseObserver& observer) {
             folderError == ERROR_ALREADY_EXISTS ? "已有同名的文件，不是文件夹" : writeFailureReason(folderError);
         return {kExitFailed, "无法建立输出文件夹 " + options.output + "：" + reason};
     }
-    std::string folder = usablePath(options.output);
-    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    const std::vector<std::string> paths = tilePathsFor(folder + "\\" + name + ending, tiles.tiles.size());
+    const std::string tileName = std::string(fileStemOf(picture)) + std::string(ending);
+    const std::vector<std::string> paths =
+        tilePathsFor(pathInFolder(usablePath(options.output), tileName), tiles.tiles.size());
     composing::PhaseClock clock(observer);
     const FileSetOutcome outcome = saveFileSet(paths, tiles.tiles);
     if (!outcome.written) {

@@ -25,6 +25,7 @@ std::string composeProblemText(ComposeProblem problem) {
     case ComposeProblem::tileCountNotWhole: return "横向分割数和竖向分割数必须是不小于1的整数";
     case ComposeProblem::tileCountTooLarge:
         return "分割数大于图片的像素数：横向分割数不能大于图片的高度，竖向分割数不能大于图片的宽度";
+    case ComposeProblem::tooManyTiles: return "切片太多：最多一次保存10000个切片";
     }
     return {};
 }
@@ -44,6 +45,14 @@ namespace {
 
 // From this many pixels on a JPEG is worth encoding in stripes.
 constexpr std::int64_t kStripedJpegPixels = 1 << 20;
+
+// PNG and BMP files give their resolution in dots per metre, so 300 dpi comes
+// back as 299.9994; a JPEG file takes whole dots per inch and would cut that
+// to 299. A resolution that close to a whole number is taken as that number.
+float wholeWhereMeant(float dpi) {
+    const float whole = std::round(dpi);
+    return std::fabs(dpi - whole) < 0.02f ? whole : dpi;
+}
 
 }  // namespace
 
@@ -78,10 +87,19 @@ ComposedPicture failed(ComposeProblem problem, std::string format) {
     return picture;
 }
 
-ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height, std::int32_t pixelFormat) {
+ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height, std::int32_t pixelFormat,
+                            ImageObject& madeFrom) {
     if (width <= 0 || height <= 0) return ComposeProblem::emptyCanvas;
-    return canvas.createBitmapFromScan0(width, height, pixelFormat) ? ComposeProblem::none
-                                                                    : ComposeProblem::canvasFailed;
+    if (!canvas.createBitmapFromScan0(width, height, pixelFormat)) return ComposeProblem::canvasFailed;
+    keepResolutionOf(canvas, madeFrom);
+    return ComposeProblem::none;
+}
+
+void keepResolutionOf(BitmapObject& bitmap, ImageObject& picture) {
+    const float horizontal = picture.getImageHorizontalResolution();
+    const float vertical = picture.getImageVerticalResolution();
+    if (horizontal > 0 && vertical > 0)
+        bitmap.bitmapSetResolution(wholeWhereMeant(horizontal), wholeWhereMeant(vertical));
 }
 
 bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t height) {

@@ -26,6 +26,7 @@ enum class ComposeProblem {
     pictureUnreadable,   // a given picture cannot be read or decoded (only when asked to refuse them)
     tileCountNotWhole,   // tiles: a count is not a whole number from 1 on
     tileCountTooLarge,   // tiles: more rows than pixel rows, or more columns than pixel columns
+    tooManyTiles,        // tiles: more than are saved at once (kMostTilesAtOnce)
 };
 
 // The phases of composing and saving a picture, in the order they run.
@@ -90,10 +91,16 @@ private:
 // A given picture that could not be read, decoded or drawn.
 ComposedPicture unreadable(int picture, std::string format = {});
 
-// Creates the canvas (32 bits per pixel RGB unless another format is named)
-// and tells why it could not be.
-ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height,
-                            std::int32_t pixelFormat = kPixelFormat32bppRGB);
+// Creates the canvas in the pixel format, with the resolution of the picture
+// it is made from (keepResolutionOf), and tells why it could not be.
+ComposeProblem createCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height, std::int32_t pixelFormat,
+                            ImageObject& madeFrom);
+
+// Gives the bitmap the resolution (dots per inch) of the picture, so that the
+// file it is saved to keeps the resolution of its source whatever way it is
+// composed; a picture without one (0) leaves the bitmap's own. Within 0.02 of
+// a whole number it is taken as that number.
+void keepResolutionOf(BitmapObject& bitmap, ImageObject& picture);
 
 // True when the bytes decode to a picture of width x height.
 bool holdsPictureOfSize(const ByteArray& bytes, std::int32_t width, std::int32_t height);

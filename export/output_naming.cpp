@@ -7,6 +7,7 @@
 #include <string>
 #include <random>
 
+#include "base/path_names.h"
 #include "base/runtime_binding.h"
 #include "base/text_conversion.h"
 
@@ -89,22 +90,9 @@ std::string chooseOutputPath(std::string_view folder, std::string_view prefix) {
     return chooseOutputPath(folder, prefix, systemRandomSource());
 }
 
-std::string_view folderOfPath(std::string_view path) {
-    const std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator);
-}
-
-std::string_view fileNameOfPath(std::string_view path) {
-    const std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
 std::vector<std::string> tilePathsFor(std::string_view path, std::size_t count) {
-    const std::size_t nameStart = path.size() - fileNameOfPath(path).size();
-    const std::size_t dot = path.rfind('.');
-    const std::size_t extensionStart = dot != std::string_view::npos && dot > nameStart ? dot : path.size();
-    const std::string_view stem = path.substr(0, extensionStart);
-    const std::string_view extension = path.substr(extensionStart);
+    const std::string_view stem = withoutFileEnding(path);
+    const std::string_view extension = fileEndingOf(path);
     const std::size_t width = std::to_string(count).size();
     std::vector<std::string> paths;
     paths.reserve(count);

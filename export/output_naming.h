@@ -36,19 +36,11 @@ std::string outputPath(std::string_view folder, std::string_view prefix, std::st
 std::string chooseOutputPath(std::string_view folder, std::string_view prefix, const RandomSource& random);
 std::string chooseOutputPath(std::string_view folder, std::string_view prefix);
 
-// The folder part of a path, without the separator before the name; "" when
-// the path names no folder.
-std::string_view folderOfPath(std::string_view path);
-
-// The name part of a path, after its last separator; the whole path when it
-// has none.
-std::string_view fileNameOfPath(std::string_view path);
-
 // The paths of `count` tiles named after `path`: its name without the
 // extension, "_", the tile's number from 1 zero-padded to the width of the
 // largest, and the extension again. "D:\a\分割图_AbC123.JPG" with 12 tiles gives
 // "D:\a\分割图_AbC123_01.JPG" to "D:\a\分割图_AbC123_12.JPG". A name without an
-// extension gets the numbers at its end.
+// extension (fileEndingOf) gets the numbers at its end.
 std::vector<std::string> tilePathsFor(std::string_view path, std::size_t count);
 
 }  // namespace pixmora

@@ -5,7 +5,6 @@
 
 #include "base/whole_file.h"
 #include "base/text_conversion.h"
-#include "export/save_messages.h"
 
 namespace pixmora {
 namespace {
@@ -54,10 +53,6 @@ SaveOutcome saveComposedPicture(const ComposedPicture& picture, std::string_view
     const DWORD error = writeWholeFileReplacing(path, picture.bytes);
     if (error != ERROR_SUCCESS) return {false, writeFailureReason(error)};
     return {true, {}};
-}
-
-std::string saveOutcomeMessage(std::string_view path, const SaveOutcome& outcome) {
-    return outcome.written ? savedMessage(path) : saveFailedMessage(path, outcome.reason);
 }
 
 ExportResult exportComposedPicture(ComposedPicture picture, std::string_view path, const PhaseObserver& observer) {

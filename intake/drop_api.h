@@ -2,7 +2,6 @@
 // The system functions of the drop target, each bound by name at its first call.
 #include <windows.h>
 #include <shellapi.h>
-#include <shlwapi.h>
 
 #include <cstring>
 
@@ -38,8 +37,5 @@ PIXMORA_BIND(L"kernel32.dll", RtlDeleteFunctionTable);
 #endif
 
 inline constinit ::pixmora::BoundFunction<void*(__cdecl*)(void*, int, size_t)> memset{L"msvcrt.dll", "memset"};
-
-PIXMORA_BIND(L"shlwapi.dll", PathFindFileNameW);
-PIXMORA_BIND(L"shlwapi.dll", PathFindExtensionW);
 
 }  // namespace pixmora::dropapi

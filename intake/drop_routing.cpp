@@ -8,8 +8,8 @@
 #include "host/failure_message.h"
 #include "host/picture_box.h"
 #include "host/window_under_mouse.h"
+#include "base/path_names.h"
 #include "base/text_conversion.h"
-#include "intake/file_naming.h"
 #include "state/app_globals.h"
 #include "ui/main_window_controls.h"
 #include "state/kept_pictures.h"
@@ -35,7 +35,7 @@ const Slot kSlots[] = {
 // What a drop on the slot's picture box does to the slot.
 void fillSlot(const Slot& slot, HWND box, const std::string& path) {
     *slot.path = path;
-    host::writeText(slot.label, fileTitleOf(path));
+    host::writeText(slot.label, std::string(fileStemOf(path)));
     // The picture the preview has just decoded, kept, not decoded again.
     const DecodedPictures picture = keptPictures().load({path});
     host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);

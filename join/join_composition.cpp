@@ -40,7 +40,7 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     const std::int32_t canvasFormat = canvasPixelFormatFor(format);
     auto canvas = std::make_shared<BitmapObject>();
     const ComposeProblem canvasProblem =
-        composing::createCanvas(*canvas, geometry.canvasWidth, geometry.canvasHeight, canvasFormat);
+        composing::createCanvas(*canvas, geometry.canvasWidth, geometry.canvasHeight, canvasFormat, slots[0]->image());
     if (canvasProblem != ComposeProblem::none) return composing::failed(canvasProblem, format);
 
     // Only the cells of the counted slots lie on the canvas; a slot beyond

@@ -27,7 +27,7 @@ struct JoinSettings : CompositionSettings {
 
 // Composes the joined picture, encoded in the format of slot 1's picture
 // (a PNG in slot 1 gives PNG bytes whatever the other slots hold) unless the
-// settings name another. The cell
+// settings name another, with slot 1's resolution. The cell
 // is as wide as the widest picture and as high as the highest, taken apart.
 ComposedPicture composeJoin(const JoinSettings& settings);
 

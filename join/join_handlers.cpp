@@ -9,7 +9,6 @@
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
 #include "tabs/shared_settings.h"
-#include "export/save_messages.h"
 #include "state/app_globals.h"
 #include "ui/main_window_controls.h"
 #include "state/kept_pictures.h"

@@ -31,7 +31,7 @@ ComposedPicture placeSourceOnCanvas(const SplitSettings& settings, composing::Ph
     const std::int32_t height = composing::wholePixels(source->dimension().height);
     const std::int32_t canvasFormat = canvasPixelFormatFor(format);
     auto canvas = std::make_shared<BitmapObject>();
-    const ComposeProblem canvasProblem = composing::createCanvas(*canvas, width, height, canvasFormat);
+    const ComposeProblem canvasProblem = composing::createCanvas(*canvas, width, height, canvasFormat, source->image());
     if (canvasProblem != ComposeProblem::none) return composing::failed(canvasProblem, format);
     // The source goes on the canvas at its own size: its pixels are copied
     // where they can be, else GDI+ draws it.

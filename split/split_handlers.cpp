@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "base/path_names.h"
+
 #include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "export/file_set_saving.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
 #include "tabs/shared_settings.h"
-#include "export/save_messages.h"
+#include "tabs/save_messages.h"
 #include "state/app_globals.h"
 #include "state/kept_pictures.h"
 #include "tabs/preview_showing.h"
@@ -72,7 +74,7 @@ void saveSplitTiles() {
         const SplitSettings settings = readSplitSettings();
         const ComposedTiles tiles = composeTiles(settings);
         if (tiles.problem != ComposeProblem::none) {
-            message = tilesNotSavedMessage(folderOfPath(path), tilesProblemText(tiles, settings));
+            message = tilesNotSavedMessage(folderOf(path), tilesProblemText(tiles, settings));
         } else {
             const std::vector<std::string> paths = tilePathsFor(path, tiles.tiles.size());
             const FileSetOutcome outcome = saveFileSet(paths, tiles.tiles);

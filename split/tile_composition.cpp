@@ -27,6 +27,7 @@ ComposedTiles noTiles(ComposeProblem problem, const ComposedPicture& source = {}
 ComposedTiles composeTiles(const SplitSettings& settings) {
     if (!isWholeCount(settings.rows) || !isWholeCount(settings.columns))
         return noTiles(ComposeProblem::tileCountNotWhole);
+    if (settings.rows * settings.columns > kMostTilesAtOnce) return noTiles(ComposeProblem::tooManyTiles);
     ComposedPicture source = composeSplitSourceCanvas(settings);
     if (source.problem != ComposeProblem::none || !source.canvas) {
         return noTiles(source.problem == ComposeProblem::none ? ComposeProblem::canvasFailed : source.problem, source);
@@ -45,6 +46,7 @@ ComposedTiles composeTiles(const SplitSettings& settings) {
         BitmapObject tile;
         if (!source.canvas->cloneBitmapAreaI(area, canvasFormat, tile))
             return noTiles(ComposeProblem::canvasFailed, source);
+        composing::keepResolutionOf(tile, *source.canvas);
         ComposedPicture encoded = composing::encodeCanvas(tile, source.format, area.width, area.height);
         if (encoded.problem != ComposeProblem::none) return noTiles(encoded.problem, source);
         result.tiles.push_back(std::move(encoded.bytes));
@@ -54,11 +56,15 @@ ComposedTiles composeTiles(const SplitSettings& settings) {
 }
 
 std::string tilesProblemText(const ComposedTiles& tiles, const SplitSettings& settings) {
+    const auto rows = static_cast<long long>(settings.rows);
+    const auto columns = static_cast<long long>(settings.columns);
     std::string text = composeProblemText(tiles.problem);
     if (tiles.problem == ComposeProblem::tileCountTooLarge) {
         text += "（图片宽 " + std::to_string(tiles.width) + " 像素、高 " + std::to_string(tiles.height) +
-                " 像素，横向分割数 " + std::to_string(static_cast<long long>(settings.rows)) + "，竖向分割数 " +
-                std::to_string(static_cast<long long>(settings.columns)) + "）";
+                " 像素，横向分割数 " + std::to_string(rows) + "，竖向分割数 " + std::to_string(columns) + "）";
+    } else if (tiles.problem == ComposeProblem::tooManyTiles) {
+        text += "（横向分割数 " + std::to_string(rows) + " × 竖向分割数 " + std::to_string(columns) + " = " +
+                std::to_string(rows * columns) + " 个切片）";
     }
     return text;
 }

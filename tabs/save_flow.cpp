@@ -5,7 +5,7 @@
 #include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "export/output_naming.h"
-#include "export/save_messages.h"
+#include "tabs/save_messages.h"
 #include "tabs/preview_showing.h"
 
 namespace pixmora {

@@ -17,6 +17,7 @@
 #include "split/tile_geometry.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/composition_support.h"
+#include "tests/support/reference_composition.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
@@ -208,6 +209,43 @@ testing::Picture distinctPixels(int width, int height) {
     return picture;
 }
 
+// Joined, split and cut, the files keep the resolution of their source (slot
+// 1 for the join), as the window's do: the same bytes as the window's split.
+TEST_F(CliEndToEnd, EverySavedFileKeepsTheSourcesResolution) {
+    for (const char* format : {kJpegFormatText, kPngFormatText}) {
+        SCOPED_TRACE(format);
+        const std::string name = format == std::string(kJpegFormatText) ? "dpi300.jpg" : "dpi300.png";
+        const std::string source = write(name, testing::withDpi(testing::noisePicture(48, 36, 7), 300), format);
+        const std::string joined = folder.file("joined-" + name);
+        const std::string split = folder.file("split-" + name);
+        const std::filesystem::path tiles = folder.path() / ("tiles-" + name);
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"join", "-o", joined, source, second},
+              std::vector<std::string>{"split", "--rows", "2", "--cols", "3", "-o", split, source},
+              std::vector<std::string>{"tiles", "--rows", "2", "--cols", "2", "-o", testing::pathText(tiles),
+                                       source}}) {
+            const CliRun run = runCli(arguments);
+            ASSERT_FALSE(run.timedOut);
+            EXPECT_EQ(run.exitStatus, 0u) << arguments[0] << ": " << run.standardError;
+        }
+        std::vector<std::filesystem::path> written = {testing::textPath(joined), testing::textPath(split)};
+        for (const auto& entry : std::filesystem::directory_iterator(tiles)) written.push_back(entry.path());
+        ASSERT_EQ(written.size(), 6u);
+        for (const std::filesystem::path& file : written) {
+            const testing::DecodedPicture picture = testing::decodePictureFile(file);
+            ASSERT_TRUE(picture.loaded) << file;
+            EXPECT_EQ(picture.format, format) << file;
+            EXPECT_NEAR(picture.picture.dpi, 300, 0.01) << file;
+            EXPECT_NEAR(picture.verticalDpi, 300, 0.01) << file;
+        }
+        SplitSettings settings;
+        settings.sourcePath = source;
+        settings.rows = 2;
+        settings.columns = 3;
+        EXPECT_TRUE(testing::readWholeFile(testing::textPath(split)) == composeSplit(settings).bytes);
+    }
+}
+
 TEST_F(CliEndToEnd, TilesAreWrittenIntoAFolderMadeForThem) {
     const testing::Picture source = distinctPixels(23, 17);
     const std::string picture = write("照片 一.png", source, kPngFormatText);
@@ -266,6 +304,10 @@ TEST_F(CliEndToEnd, TilesThatCannotAllBeWrittenLeaveNoneAndSayWhy) {
         {"a usage error", {"tiles", "--thickness", "2", "-o", outText, first}, 2, "usage:"},
         {"no picture", {"tiles", "-o", outText}, 2, "usage:"},
         {"more rows than pixel rows", {"tiles", "--rows", "31", "-o", outText, first}, 1, "分割数大于图片的像素数"},
+        {"more than 10000 tiles",
+         {"tiles", "--rows", "10000", "--cols", "10000", "-o", outText, first},
+         1,
+         "切片太多：最多一次保存10000个切片（横向分割数 10000 × 竖向分割数 10000 = 100000000 个切片）"},
         {"a picture that cannot be decoded", {"tiles", "-o", outText, damaged}, 1, "源图片无法解码"},
         {"a file where the folder should be", {"tiles", "-o", aFile, first}, 1, "无法建立输出文件夹"},
     };

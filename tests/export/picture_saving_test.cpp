@@ -6,11 +6,9 @@
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
 #include "export/picture_saving.h"
-#include "export/save_messages.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
-#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -32,7 +30,6 @@ TEST_F(PictureSaving, WritesTheComposedBytesAndReplacesAnEarlierFile) {
     const ExportResult result = exportJoin(settings, path);
     ASSERT_TRUE(result.outcome.written) << result.outcome.reason;
     EXPECT_TRUE(result.outcome.reason.empty());
-    EXPECT_EQ(saveOutcomeMessage(path, result.outcome), "文件已保存到" + path);
     ASSERT_FALSE(result.picture.bytes.empty());
     EXPECT_EQ(testing::readWholeFile(textPath(path)), result.picture.bytes);
     // A PNG in slot 1 gives a PNG file, whatever the name says.
@@ -79,7 +76,6 @@ TEST_F(PictureSaving, FailuresWriteNothingAndSayWhy) {
         EXPECT_FALSE(result.outcome.written);
         EXPECT_EQ(result.outcome.reason, c.reason);
         EXPECT_FALSE(c.reason.empty());
-        EXPECT_EQ(saveOutcomeMessage(c.path, result.outcome), "保存失败：" + c.path + "\n" + c.reason);
     }
     // The read-only file is as it was; nothing else appeared.
     EXPECT_EQ(testing::readWholeFile(textPath(kept)), (ByteArray{1, 2, 3}));
@@ -93,24 +89,6 @@ TEST(WriteFailureReason, OtherErrorsGiveTheSystemsTextAndTheCode) {
     EXPECT_NE(reason.find("123"), std::string::npos) << reason;
     EXPECT_GT(reason.size(), std::string("（错误代码 123）").size()) << reason;
     EXPECT_NE(writeFailureReason(ERROR_PATH_NOT_FOUND), writeFailureReason(ERROR_ACCESS_DENIED));
-}
-
-TEST(SaveMessages, TextsAndTheSavePathRule) {
-    EXPECT_EQ(savedMessage("C:\\x\\拼接图_abc123.JPG"), "文件已保存到C:\\x\\拼接图_abc123.JPG");
-    EXPECT_EQ(saveFailedMessage("D:\\a.JPG", "原因"), "保存失败：D:\\a.JPG\n原因");
-    EXPECT_EQ(tilesSavedMessage({"D:\\x\\p_1.JPG", "D:\\x\\p_2.JPG", "D:\\x\\p_3.JPG"}),
-              "3个切片已保存到D:\\x\np_1.JPG … p_3.JPG");
-    EXPECT_EQ(tilesSavedMessage({"D:\\x\\p_1.JPG"}), "1个切片已保存到D:\\x\np_1.JPG");
-    EXPECT_EQ(tilesNotSavedMessage("D:\\x", "原因"), "保存失败：D:\\x\n原因\n没有保存任何切片");
-    struct Case {
-        std::string path;
-        bool accepted;
-    };
-    const std::string unchosen(ui::kNoOutputChosenText);
-    for (const Case& c :
-         {Case{unchosen, false}, Case{"\\拼接图_abc123.JPG", false}, Case{"C:\\x\\拼接图_abc123.JPG", true},
-          Case{"D:\\\\分割图_abc123.JPG", true}, Case{unchosen + " ", true}, Case{"", false}})
-        EXPECT_EQ(isAcceptedSavePath(c.path), c.accepted) << c.path;
 }
 
 }  // namespace

@@ -212,8 +212,10 @@ TEST_F(JoinTab, TheSavedFileIsTheStraightforwardCompositionOfTheFilesOnDisk) {
     expected.slotPaths[0] = folder.file("first.jpg");
     expected.slotPaths[1] = folder.file("second.png");
     expected.slotPaths[2] = folder.file("third.jpg");
-    testing::writePicture(textPath(*expected.slotPaths[0]), testing::noisePicture(48, 32, 1), kJpegFormatText);
-    testing::writePicture(textPath(*expected.slotPaths[1]), testing::noisePicture(30, 20, 2), kPngFormatText);
+    testing::writePicture(textPath(*expected.slotPaths[0]), testing::withDpi(testing::noisePicture(48, 32, 1), 300),
+                          kJpegFormatText);
+    testing::writePicture(textPath(*expected.slotPaths[1]), testing::withDpi(testing::noisePicture(30, 20, 2), 72),
+                          kPngFormatText);
     testing::writePicture(textPath(*expected.slotPaths[2]), testing::noisePicture(48, 32, 3), kJpegFormatText);
     for (int slot = 0; slot < 3; ++slot)
         dropOn(("图片框" + std::to_string(slot + 1)).c_str(), {*expected.slotPaths[static_cast<std::size_t>(slot)]});
@@ -233,6 +235,8 @@ TEST_F(JoinTab, TheSavedFileIsTheStraightforwardCompositionOfTheFilesOnDisk) {
     const ByteArray reference = testing::referenceJoin(expected);
     ASSERT_FALSE(reference.empty());
     EXPECT_TRUE(testing::readWholeFile(textPath(path)) == reference);
+    // The file keeps slot 1's resolution.
+    EXPECT_NEAR(testing::decodePictureFile(textPath(path)).picture.dpi, 300, 0.01);
     EXPECT_EQ(shown("图片框存")->height, 96);
 }
 

@@ -24,6 +24,7 @@ struct SlotFile {
     int width = 0;
     int height = 0;
     std::uint32_t alphaStep = 0;
+    float dpi = 0;  // the file's resolution; 0 for the encoder's own
 };
 
 constexpr SlotFile kUnreadable{nullptr};
@@ -45,11 +46,12 @@ protected:
             const SlotFile& slot = c.slots[k];
             const std::string name = std::string(c.name).substr(0, 8) + std::to_string(k);
             settings.slotPaths[k] =
-                slot.format
-                    ? write(name,
-                            noisePicture(slot.width, slot.height, static_cast<std::uint32_t>(k + 1), slot.alphaStep),
-                            slot.format)
-                    : writeBytes(name, ByteArray{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+                slot.format ? write(name,
+                                    testing::withDpi(noisePicture(slot.width, slot.height,
+                                                                  static_cast<std::uint32_t>(k + 1), slot.alphaStep),
+                                                     slot.dpi),
+                                    slot.format)
+                            : writeBytes(name, ByteArray{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
         }
         settings.count = c.count;
         settings.stacked = c.stacked;
@@ -77,6 +79,9 @@ TEST_F(JoinSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
         {"png with a failed slot", {{png, 30, 20}, {png, 30, 20}, kUnreadable, {jpeg, 30, 20}}, 4, true, true, 2},
         {"bmp with a failed slot, stretched", {{bmp, 30, 20}, kUnreadable, {jpeg, 25, 40}}, 3, false, false, 3},
         {"slot beyond the count sets the cell", {{jpeg, 30, 20}, {jpeg, 30, 20}, {png, 50, 40}}, 2, false, true, 0},
+        // The file takes slot 1's resolution, not another slot's.
+        {"jpeg at 300 dpi", {{jpeg, 48, 32, 0, 300}, {png, 48, 32, 0, 72}, {jpeg, 30, 20}}, 3, false, true, 2},
+        {"png at 300 dpi", {{png, 40, 30, 0, 300}, {jpeg, 20, 30, 0, 150}}, 2, true, true, 3},
     };
     for (const SameResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +91,11 @@ TEST_F(JoinSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
         const ComposedPicture composed = composeJoin(settings);
         ASSERT_EQ(composed.problem, ComposeProblem::none);
         EXPECT_TRUE(composed.bytes == expected) << composed.bytes.size() << " bytes against " << expected.size();
+        if (c.slots[0].dpi > 0) {
+            const testing::DecodedPicture decoded = testing::decodePicture(composed.bytes);
+            EXPECT_NEAR(decoded.picture.dpi, c.slots[0].dpi, 0.01);
+            EXPECT_NEAR(decoded.verticalDpi, c.slots[0].dpi, 0.01);
+        }
 
         // Pictures decoded earlier and handed in give the same bytes again.
         JoinSettings kept = settings;

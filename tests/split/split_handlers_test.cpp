@@ -133,7 +133,8 @@ TEST_F(SplitTab, ASecondSaveReplacesTheFirstFile) {
 TEST_F(SplitTab, TheSavedFileIsTheStraightforwardCompositionOfTheFileOnDisk) {
     SplitSettings expected;
     expected.sourcePath = folder.file("photo.jpg");
-    testing::writePicture(textPath(*expected.sourcePath), testing::noisePicture(61, 40, 4), kJpegFormatText);
+    testing::writePicture(textPath(*expected.sourcePath), testing::withDpi(testing::noisePicture(61, 40, 4), 300),
+                          kJpegFormatText);
     dropOn("图片框5", {*expected.sourcePath});
     host::writeText("横数量", "3");
     host::writeText("竖数量", "4");
@@ -152,6 +153,8 @@ TEST_F(SplitTab, TheSavedFileIsTheStraightforwardCompositionOfTheFileOnDisk) {
     const ByteArray reference = testing::referenceSplit(expected);
     ASSERT_FALSE(reference.empty());
     EXPECT_TRUE(testing::readWholeFile(textPath(path)) == reference);
+    // The file keeps the source's resolution.
+    EXPECT_NEAR(testing::decodePictureFile(textPath(path)).picture.dpi, 300, 0.01);
 }
 
 }  // namespace

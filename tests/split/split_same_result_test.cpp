@@ -26,6 +26,7 @@ struct SplitCase {
     double rows, columns, thickness;
     bool border;
     std::optional<std::string> outputFormat;
+    float dpi = 0;  // the source file's resolution; 0 for the encoder's own
 };
 
 using SplitSameResult = testing::PictureFolderTest;
@@ -40,12 +41,16 @@ TEST_F(SplitSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
         {"png written as jpeg", kPngFormatText, 40, 32, 0, 2, 2, 3, true, std::string(kJpegFormatText)},
         {"jpeg written as bmp", kJpegFormatText, 40, 32, 0, 2, 2, 3, false, std::string(kBmpFormatText)},
         {"bmp written as png, no lines", kBmpFormatText, 20, 20, 0, 1, 1, 0, false, std::string(kPngFormatText)},
+        {"jpeg at 300 dpi", kJpegFormatText, 60, 45, 0, 3, 3, 4, true, std::nullopt, 300},
+        {"png at 300 dpi, written as jpeg", kPngFormatText, 40, 32, 0, 2, 2, 3, true, std::string(kJpegFormatText),
+         300},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.name);
         SplitSettings settings;
-        settings.sourcePath = write(std::string(c.name).substr(0, 6),
-                                    testing::noisePicture(c.width, c.height, 3, c.alphaStep), c.sourceFormat);
+        settings.sourcePath =
+            write(std::string(c.name).substr(0, 6) + std::to_string(static_cast<int>(c.dpi)),
+                  testing::withDpi(testing::noisePicture(c.width, c.height, 3, c.alphaStep), c.dpi), c.sourceFormat);
         settings.rows = c.rows;
         settings.columns = c.columns;
         settings.thickness = c.thickness;
@@ -57,6 +62,7 @@ TEST_F(SplitSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
         const ComposedPicture composed = composeSplit(settings);
         ASSERT_EQ(composed.problem, ComposeProblem::none);
         EXPECT_TRUE(composed.bytes == expected) << composed.bytes.size() << " bytes against " << expected.size();
+        if (c.dpi > 0) EXPECT_NEAR(testing::decodePicture(composed.bytes).picture.dpi, c.dpi, 0.01);
 
         SplitSettings kept = settings;
         const DecodedPictures source = decodePictures({settings.sourcePath});
@@ -76,14 +82,17 @@ TEST_F(SplitSameResult, AJpegSplitInTwoGivesTheSameBytes) {
         int width, height;
         double rows, columns, thickness;
         bool border;
+        float dpi = 0;  // the source file's resolution; 0 for the encoder's own
     };
-    for (const InTwoCase c : {InTwoCase{64, 64, 3, 3, 4, true}, InTwoCase{101, 77, 4, 3, 3, false},
-                              InTwoCase{33, 200, 7, 2, 1, true}, InTwoCase{640, 480, 3, 3, 4, true},
-                              InTwoCase{300, 161, 2, 5, 2.5, true}, InTwoCase{48, 96, 1, 1, 0, false}}) {
+    for (const InTwoCase c :
+         {InTwoCase{64, 64, 3, 3, 4, true}, InTwoCase{101, 77, 4, 3, 3, false}, InTwoCase{33, 200, 7, 2, 1, true},
+          InTwoCase{640, 480, 3, 3, 4, true}, InTwoCase{300, 161, 2, 5, 2.5, true}, InTwoCase{48, 96, 1, 1, 0, false},
+          InTwoCase{120, 90, 3, 3, 2, true, 300}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         SplitSettings settings;
-        settings.sourcePath = write("in-two-" + std::to_string(c.width) + ".jpg",
-                                    testing::noisePicture(c.width, c.height, 11), kJpegFormatText);
+        settings.sourcePath =
+            write("in-two-" + std::to_string(c.width) + ".jpg",
+                  testing::withDpi(testing::noisePicture(c.width, c.height, 11), c.dpi), kJpegFormatText);
         settings.rows = c.rows;
         settings.columns = c.columns;
         settings.thickness = c.thickness;
@@ -96,6 +105,7 @@ TEST_F(SplitSameResult, AJpegSplitInTwoGivesTheSameBytes) {
         EXPECT_EQ(inTwo->problem, ComposeProblem::none);
         EXPECT_EQ(inTwo->width, c.width);
         EXPECT_TRUE(inTwo->bytes == expected) << inTwo->bytes.size() << " bytes against " << expected.size();
+        if (c.dpi > 0) EXPECT_NEAR(testing::decodePicture(inTwo->bytes).picture.dpi, c.dpi, 0.01);
     }
     // A damaged file whose data ends short (an end marker put back early):
     // a piece of it could decode differently from the whole file, so it is

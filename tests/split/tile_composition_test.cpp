@@ -58,8 +58,11 @@ TEST_F(TileComposition, LosslessTilesHoldTheSourcesPixelsAndPutBackGiveTheSource
         int rows, columns;
     };
     const std::vector<Case> cases = {
-        {kPngFormatText, distinctPixels(23, 17), 3, 3}, {kPngFormatText, distinctPixels(23, 17), 17, 1},
-        {kBmpFormatText, distinctPixels(20, 12), 2, 5}, {kTiffFormatText, distinctPixels(9, 14), 4, 2},
+        // Each tile keeps the source's resolution.
+        {kPngFormatText, testing::withDpi(distinctPixels(23, 17), 300), 3, 3},
+        {kPngFormatText, distinctPixels(23, 17), 17, 1},
+        {kBmpFormatText, distinctPixels(20, 12), 2, 5},
+        {kTiffFormatText, distinctPixels(9, 14), 4, 2},
         {kGifFormatText, paletteBlocks(12, 10), 3, 4},
     };
     int number = 0;
@@ -91,6 +94,7 @@ TEST_F(TileComposition, LosslessTilesHoldTheSourcesPixelsAndPutBackGiveTheSource
             ASSERT_EQ(tile.picture.width, areas[k].width);
             ASSERT_EQ(tile.picture.height, areas[k].height);
             EXPECT_EQ(tile.picture.pixels, region(c.source, areas[k]).pixels);
+            if (c.source.dpi > 0) EXPECT_NEAR(tile.picture.dpi, c.source.dpi, 0.01);
             for (int y = 0; y < areas[k].height; ++y)
                 for (int x = 0; x < areas[k].width; ++x)
                     rebuilt.at(areas[k].x + x, areas[k].y + y) = tile.picture.at(x, y);
@@ -100,7 +104,8 @@ TEST_F(TileComposition, LosslessTilesHoldTheSourcesPixelsAndPutBackGiveTheSource
 }
 
 TEST_F(TileComposition, JpegTilesAreJpegsOfTheirPartOfThePicture) {
-    const Picture source = testing::quadrantPicture(64, 48, 0xFF0000FF, 0xFFFFFF00, 0xFF00FF00, 0xFFFF0000);
+    const Picture source =
+        testing::withDpi(testing::quadrantPicture(64, 48, 0xFF0000FF, 0xFFFFFF00, 0xFF00FF00, 0xFFFF0000), 300);
     SplitSettings settings;
     settings.sourcePath = write("photo.jpg", source, kJpegFormatText);
     settings.rows = 2;
@@ -115,6 +120,8 @@ TEST_F(TileComposition, JpegTilesAreJpegsOfTheirPartOfThePicture) {
         EXPECT_EQ(tile.format, kJpegFormatText);
         ASSERT_EQ(tile.picture.width, 32);
         ASSERT_EQ(tile.picture.height, 24);
+        EXPECT_NEAR(tile.picture.dpi, 300, 0.01);
+        EXPECT_NEAR(tile.verticalDpi, 300, 0.01);
         // Each tile is one quadrant: its colour throughout, away from the seams JPEG blurs.
         for (const auto& [x, y] : {std::pair{4, 4}, std::pair{27, 4}, std::pair{4, 19}, std::pair{27, 19}})
             EXPECT_LE(testing::colourDistance(tile.picture.at(x, y), colours[k]), 24) << k << " at " << x << "," << y;
@@ -155,6 +162,9 @@ TEST_F(TileComposition, CountsAndSourcesThatGiveNoTiles) {
         {"a count that is not a number", source, 2, nan, false, ComposeProblem::tileCountNotWhole},
         {"more rows than pixel rows", source, 5, 1, false, ComposeProblem::tileCountTooLarge},
         {"more columns than pixel columns", source, 1, 7, false, ComposeProblem::tileCountTooLarge},
+        // The limit comes before the source is read: a broken one is not even looked at.
+        {"more than 10000 tiles", broken, 101, 100, true, ComposeProblem::tooManyTiles},
+        {"10000 tiles are not too many", source, 100, 100, false, ComposeProblem::tileCountTooLarge},
         {"no source", std::nullopt, 2, 2, false, ComposeProblem::noSplitSource},
         {"a source that cannot be decoded", broken, 2, 2, false, ComposeProblem::noSplitSource},
         {"the same, refused by name", broken, 2, 2, true, ComposeProblem::pictureUnreadable},
@@ -180,6 +190,10 @@ TEST_F(TileComposition, CountsAndSourcesThatGiveNoTiles) {
     EXPECT_EQ(tilesProblemText(composeTiles(settings), settings),
               "分割数大于图片的像素数：横向分割数不能大于图片的高度，竖向分割数不能大于图片的宽度"
               "（图片宽 6 像素、高 4 像素，横向分割数 5，竖向分割数 3）");
+    settings.rows = 10000;
+    settings.columns = 10000;
+    EXPECT_EQ(tilesProblemText(composeTiles(settings), settings),
+              "切片太多：最多一次保存10000个切片（横向分割数 10000 × 竖向分割数 10000 = 100000000 个切片）");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         WindowFlowTest::SetUp();
         showPage(kSplitPage);
-        source = distinctPixels(30, 21);
+        source = testing::withDpi(distinctPixels(30, 21), 300);
         sourcePath = folder.file("photo.png");
         testing::writePicture(textPath(sourcePath), source, kPngFormatText);
         output = folder.path() / L"切片";
@@ -87,7 +87,8 @@ TEST_F(TileSaving, NineTilesNamedAfterTheChosenFileHoldTheSourcesPixels) {
         SCOPED_TRACE(k);
         const auto tile = testing::decodePictureFile(textPath(stem + "_" + std::to_string(k) + ".JPG"));
         ASSERT_TRUE(tile.loaded);
-        EXPECT_EQ(tile.format, kPngFormatText);  // the source's format, as the split save keeps it
+        EXPECT_EQ(tile.format, kPngFormatText);  // the source's format and resolution, as the split save keeps them
+        EXPECT_NEAR(tile.picture.dpi, 300, 0.01);
         const RectI& area = areas[k - 1];
         ASSERT_EQ(tile.picture.width, area.width);
         ASSERT_EQ(tile.picture.height, area.height);
@@ -162,6 +163,8 @@ TEST_F(TileSaving, RefusedWithTheReasonAndNothingWritten) {
          "像素，横向分割数 22，竖向分割数 3）"},
         {"no columns", true, true, "2", "0", "", "横向分割数和竖向分割数必须是不小于1的整数"},
         {"an empty count", true, true, "", "2", "", "横向分割数和竖向分割数必须是不小于1的整数"},
+        {"more than 10000 tiles", true, true, "10000", "10000", "",
+         "切片太多：最多一次保存10000个切片（横向分割数 10000 × 竖向分割数 10000 = 100000000 个切片）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,6 +30,7 @@ ByteArray referenceJoin(const JoinSettings& settings) {
         joinGeometry(settings.count, cellWidth, cellHeight, settings.thickness, settings.stacked, settings.border);
     BitmapObject canvas;
     if (!canvas.createBitmapFromScan0(geometry.canvasWidth, geometry.canvasHeight, kPixelFormat32bppRGB)) return {};
+    composing::keepResolutionOf(canvas, slots[0]);
     {
         GraphicsObject graphics;
         BrushObject brush;
@@ -54,6 +55,7 @@ ByteArray referenceSplit(const SplitSettings& settings) {
     const std::int32_t height = composing::wholePixels(size.height);
     BitmapObject canvas;
     if (!canvas.createBitmapFromScan0(width, height, kPixelFormat32bppRGB)) return {};
+    composing::keepResolutionOf(canvas, source);
     {
         GraphicsObject graphics;
         BrushObject brush;

@@ -3,7 +3,8 @@
 // for byte: every picture loaded from its file as it is now and drawn by GDI+
 // into a 32-bit RGB canvas (join cells with drawImageSampledInside, the split
 // source with a plain draw), bars and lines filled by GDI+, the canvas encoded
-// with the first picture's (or the asked) format. Nothing is kept or copied.
+// with the first picture's (or the asked) format and the first picture's
+// resolution. Nothing is kept or copied.
 #include "base/shared_types.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"

@@ -29,6 +29,9 @@ TEST_GDIPLUS(GdipDisposeImage);
 TEST_GDIPLUS(GdipSaveImageToStream);
 TEST_GDIPLUS(GdipGetImageEncodersSize);
 TEST_GDIPLUS(GdipGetImageEncoders);
+TEST_GDIPLUS(GdipBitmapSetResolution);
+TEST_GDIPLUS(GdipGetImageHorizontalResolution);
+TEST_GDIPLUS(GdipGetImageVerticalResolution);
 #undef TEST_GDIPLUS
 PIXMORA_BIND(L"ole32.dll", CreateStreamOnHGlobal);
 
@@ -62,6 +65,11 @@ ByteArray streamBytes(IStream* stream) {
 
 Picture solidPicture(int width, int height, std::uint32_t argb) {
     return Picture{width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height, argb)};
+}
+
+Picture withDpi(Picture picture, float dpi) {
+    picture.dpi = dpi;
+    return picture;
 }
 
 Picture quadrantPicture(int width, int height, std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
@@ -173,6 +181,7 @@ ByteArray encodePicture(const Picture& picture, std::string_view formatText) {
     if (GdipCreateBitmapFromScan0(copy.width, copy.height, copy.width * 4, PixelFormat32bppARGB,
                                   reinterpret_cast<BYTE*>(copy.pixels.data()), &bitmap) != Gdiplus::Ok)
         return {};
+    if (picture.dpi > 0) GdipBitmapSetResolution(bitmap, picture.dpi, picture.dpi);
     IStream* stream = nullptr;
     ByteArray bytes;
     if (SUCCEEDED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) && stream) {
@@ -208,6 +217,8 @@ DecodedPicture decodePicture(const ByteArray& bytes) {
         GdipGetImageWidth(bitmap, &width);
         GdipGetImageHeight(bitmap, &height);
         decoded.picture = solidPicture(static_cast<int>(width), static_cast<int>(height), 0);
+        GdipGetImageHorizontalResolution(bitmap, &decoded.picture.dpi);
+        GdipGetImageVerticalResolution(bitmap, &decoded.verticalDpi);
         Gdiplus::Rect area(0, 0, static_cast<INT>(width), static_cast<INT>(height));
         Gdiplus::BitmapData data{};
         data.Width = width;

@@ -11,11 +11,12 @@
 
 namespace pixmora::testing {
 
-// 32-bit ARGB pixels, row by row.
+// 32-bit ARGB pixels, row by row, and the resolution its file is to have.
 struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    float dpi = 0;  // dots per inch, both ways; 0 leaves the encoder's own
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     std::uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -40,8 +41,12 @@ void writePicture(const std::filesystem::path& path, const Picture& picture, std
 struct DecodedPicture {
     bool loaded = false;
     std::string format;  // raw format GUID text
-    Picture picture;     // converted to 32-bit ARGB
+    Picture picture;     // converted to 32-bit ARGB; its dpi is the horizontal resolution
+    float verticalDpi = 0;
 };
+
+// The picture with its file's resolution set to `dpi` both ways.
+Picture withDpi(Picture picture, float dpi);
 DecodedPicture decodePicture(const ByteArray& bytes);
 DecodedPicture decodePictureFile(const std::filesystem::path& path);
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "export/picture_saving.h"
+
 namespace pixmora {
 
 inline constexpr std::string_view kWrongSavePathMessage = "请选择正确的保存路径";
@@ -16,11 +18,13 @@ bool isAcceptedSavePath(std::string_view path);
 
 // "文件已保存到" + path.
 std::string savedMessage(std::string_view path);
-// What every message of a failed save begins with.
-inline constexpr std::string_view kSaveFailedPrefix = "保存失败：";
 
 // kSaveFailedPrefix + path + a line break + reason.
 std::string saveFailedMessage(std::string_view path, std::string_view reason);
+
+// What the save button shows after a save: savedMessage when the file was
+// written, else saveFailedMessage with the reason.
+std::string saveOutcomeMessage(std::string_view path, const SaveOutcome& outcome);
 
 // After the tiles were saved: how many, the folder, and the first and last
 // file's name: "9个切片已保存到" + folder + a line break + first + " … " + last.

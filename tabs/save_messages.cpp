@@ -1,6 +1,6 @@
-#include "export/save_messages.h"
+#include "tabs/save_messages.h"
 
-#include "export/output_naming.h"
+#include "base/path_names.h"
 #include "ui/main_window_controls.h"
 
 namespace pixmora {
@@ -16,12 +16,15 @@ std::string saveFailedMessage(std::string_view path, std::string_view reason) {
     return std::string(kSaveFailedPrefix) + std::string(path) + "\n" + std::string(reason);
 }
 
+std::string saveOutcomeMessage(std::string_view path, const SaveOutcome& outcome) {
+    return outcome.written ? savedMessage(path) : saveFailedMessage(path, outcome.reason);
+}
+
 std::string tilesSavedMessage(const std::vector<std::string>& paths) {
     if (paths.empty()) return {};
-    std::string text =
-        std::to_string(paths.size()) + "个切片已保存到" + std::string(folderOfPath(paths.front())) + "\n";
-    text += std::string(fileNameOfPath(paths.front()));
-    if (paths.size() > 1) text += " … " + std::string(fileNameOfPath(paths.back()));
+    std::string text = std::to_string(paths.size()) + "个切片已保存到" + std::string(folderOf(paths.front())) + "\n";
+    text += std::string(fileNameOf(paths.front()));
+    if (paths.size() > 1) text += " … " + std::string(fileNameOf(paths.back()));
     return text;
 }
 
