@@ -166,7 +166,7 @@ bool McuReader::atPaddedEnd() const {
     return padding < 8 && (padding == 0 || bits_.peekAt(position_, static_cast<int>(padding)) == (1u << padding) - 1);
 }
 
-bool readThrough(ReadScan& scan) {
+bool readThrough(ReadScan& scan, bool toPaddedEnd) {
     if (!readHeaders(scan.headers) || !mcuLayout(scan.headers, scan.layout) ||
         !unstuff(scan.headers.bytes, scan.headers.scanStart, scan.data))
         return false;
@@ -174,7 +174,7 @@ bool readThrough(ReadScan& scan) {
     if (!reader.read(&scan.firstDc) || !reader.skip(scan.layout.perRow * scan.layout.rows - 1)) return false;
     scan.lastDc = reader.dc();
     scan.endBit = reader.position();
-    return reader.atPaddedEnd();
+    return !toPaddedEnd || reader.atPaddedEnd();
 }
 
 }  // namespace pixmora::jpeg

@@ -89,7 +89,8 @@ struct ReadScan {
 };
 
 // Reads the headers and every MCU of `scan.headers.bytes`; false unless the
-// data holds exactly the MCUs the headers say, followed only by padding 1 bits.
-bool readThrough(ReadScan& scan);
+// data holds all the MCUs the headers say, and, with `toPaddedEnd`, nothing
+// after them but the padding 1 bits of the last byte.
+bool readThrough(ReadScan& scan, bool toPaddedEnd = true);
 
 }  // namespace pixmora::jpeg

@@ -20,21 +20,13 @@ inline void check(bool condition, const char* what) {
     if (!condition) fail(what);
 }
 
-// Every MCU of a file read; its height, width and last DC values, or none.
-struct ReadOut {
-    int width = 0, height = 0;
-    std::vector<std::int64_t> lastDc;
-};
-inline std::optional<ReadOut> readAllMcus(const std::vector<std::uint8_t>& file) {
+// Every MCU of a file read (the padding after them is not looked at); its
+// headers and last DC values, or none.
+inline std::optional<ReadScan> readAllMcus(const std::vector<std::uint8_t>& file) {
     ReadScan scan;
     scan.headers.bytes = file;
-    if (!readHeaders(scan.headers) || !mcuLayout(scan.headers, scan.layout) ||
-        !unstuff(scan.headers.bytes, scan.headers.scanStart, scan.data))
-        return std::nullopt;
-    McuReader reader(scan.headers, scan.layout, scan.data);
-    if (!reader.skip(scan.layout.perRow * scan.layout.rows) || reader.position() > reader.bits().bits())
-        return std::nullopt;
-    return ReadOut{scan.headers.width, scan.headers.height, reader.dc()};
+    if (!readThrough(scan, false)) return std::nullopt;
+    return scan;
 }
 
 }  // namespace pixmora::jpeg::fuzzing

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto piece = fuzzing::readAllMcus(bottom->bytes);
     fuzzing::check(whole.has_value(), "a bottom piece of a file that does not read through");
     fuzzing::check(piece.has_value(), "a bottom piece that does not read through");
-    fuzzing::check(piece->height == bottom->rows && bottom->top + bottom->rows == cut->height(), "bottom piece rows");
+    fuzzing::check(piece->headers.height == bottom->rows && bottom->top + bottom->rows == cut->height(),
+                   "bottom piece rows");
     fuzzing::check(bottom->top < cut->cut(), "the bottom piece begins before the cut");
     fuzzing::check(piece->lastDc == whole->lastDc, "the bottom piece's DC values differ from the file's");
     return 0;

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (files.size() > 16) return 0;
     std::vector<EncodedStripe> stripes(files.size());
     std::int64_t height = 0;
-    std::optional<fuzzing::ReadOut> last;
+    std::optional<ReadScan> last;
     for (std::size_t s = 0; s < files.size(); ++s) {
         JpegHeaders headers;
         headers.bytes = files[s];

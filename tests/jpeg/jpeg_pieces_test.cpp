@@ -18,18 +18,14 @@ namespace {
 using testing::noisePicture;
 using testing::writeTestJpeg;
 
-// Every MCU of the file read through: its DC values at the end, or none.
+// Every MCU of the file read (the padding after them is not looked at): its
+// DC values at the end, or none.
 std::optional<std::vector<std::int64_t>> lastDcValues(const Bytes& file, int& height) {
     ReadScan scan;
     scan.headers.bytes = file;
-    if (!readHeaders(scan.headers) || !mcuLayout(scan.headers, scan.layout) ||
-        !unstuff(scan.headers.bytes, scan.headers.scanStart, scan.data))
-        return std::nullopt;
-    McuReader reader(scan.headers, scan.layout, scan.data);
-    if (!reader.skip(scan.layout.perRow * scan.layout.rows) || reader.position() > reader.bits().bits())
-        return std::nullopt;
+    if (!readThrough(scan, false)) return std::nullopt;
     height = scan.headers.height;
-    return reader.dc();
+    return scan.lastDc;
 }
 
 TEST(JpegPieces, BottomPieceHoldsTheRowsFromOneMcuRowBeforeTheCut) {

@@ -62,7 +62,9 @@ TEST_F(SplitSameResult, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
         const ComposedPicture composed = composeSplit(settings);
         ASSERT_EQ(composed.problem, ComposeProblem::none);
         EXPECT_TRUE(composed.bytes == expected) << composed.bytes.size() << " bytes against " << expected.size();
-        if (c.dpi > 0) EXPECT_NEAR(testing::decodePicture(composed.bytes).picture.dpi, c.dpi, 0.01);
+        if (c.dpi > 0) {
+            EXPECT_NEAR(testing::decodePicture(composed.bytes).picture.dpi, c.dpi, 0.01);
+        }
 
         SplitSettings kept = settings;
         const DecodedPictures source = decodePictures({settings.sourcePath});
@@ -105,7 +107,9 @@ TEST_F(SplitSameResult, AJpegSplitInTwoGivesTheSameBytes) {
         EXPECT_EQ(inTwo->problem, ComposeProblem::none);
         EXPECT_EQ(inTwo->width, c.width);
         EXPECT_TRUE(inTwo->bytes == expected) << inTwo->bytes.size() << " bytes against " << expected.size();
-        if (c.dpi > 0) EXPECT_NEAR(testing::decodePicture(inTwo->bytes).picture.dpi, c.dpi, 0.01);
+        if (c.dpi > 0) {
+            EXPECT_NEAR(testing::decodePicture(inTwo->bytes).picture.dpi, c.dpi, 0.01);
+        }
     }
     // A damaged file whose data ends short (an end marker put back early):
     // a piece of it could decode differently from the whole file, so it is

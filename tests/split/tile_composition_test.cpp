@@ -94,7 +94,9 @@ TEST_F(TileComposition, LosslessTilesHoldTheSourcesPixelsAndPutBackGiveTheSource
             ASSERT_EQ(tile.picture.width, areas[k].width);
             ASSERT_EQ(tile.picture.height, areas[k].height);
             EXPECT_EQ(tile.picture.pixels, region(c.source, areas[k]).pixels);
-            if (c.source.dpi > 0) EXPECT_NEAR(tile.picture.dpi, c.source.dpi, 0.01);
+            if (c.source.dpi > 0) {
+                EXPECT_NEAR(tile.picture.dpi, c.source.dpi, 0.01);
+            }
             for (int y = 0; y < areas[k].height; ++y)
                 for (int x = 0; x < areas[k].width; ++x)
                     rebuilt.at(areas[k].x + x, areas[k].y + y) = tile.picture.at(x, y);
