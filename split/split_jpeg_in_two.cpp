@@ -113,6 +113,8 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
     if (settings.loadPictures || !settings.sourcePath || pictureThreads() < 2) return std::nullopt;
     if (settings.outputFormat && *settings.outputFormat != kJpegFormatText) return std::nullopt;
     const auto started = std::chrono::steady_clock::now();
+    // The codec's checks run while the file is read and its headers looked at.
+    startCodecChecks();
     std::optional<jpeg::JpegCut> cut;
     {
         ByteArray file = readWholeFile(*settings.sourcePath);
