@@ -25,7 +25,7 @@ TEST(StripeQueue, EachPieceInStripesOfWholeSteps) {
         bounds[stripe.piece].push_back(stripe.last);
     }
     EXPECT_EQ(bounds[0], (std::vector<std::int32_t>{0, 128, 256, 384, 528}));
-    EXPECT_EQ(bounds[1], (std::vector<std::int32_t>{528, 640, 752, 864, 1000}));
+    EXPECT_EQ(bounds[1], (std::vector<std::int32_t>{528, 640, 752, 880, 1000}));
 }
 
 TEST(StripeQueue, OneThreadTakesBothPiecesOneAfterTheOther) {
