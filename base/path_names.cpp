@@ -19,7 +19,7 @@ std::string_view folderOf(std::string_view path) {
 std::string_view fileEndingOf(std::string_view path) {
     const std::string_view name = fileNameOf(path);
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return {};
+    if (dot == std::string_view::npos) return {};
     const std::string_view ending = name.substr(dot);
     return ending.find(' ') == std::string_view::npos ? ending : std::string_view();
 }

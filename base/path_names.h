@@ -19,8 +19,8 @@ std::string_view fileNameOf(std::string_view path);
 std::string_view folderOf(std::string_view path);
 
 // The name's ending with its dot, from the name's last dot: "" when the name
-// has no dot, begins with its only dot (".hidden") or has a space after its
-// last dot ("v1.2 final"), as Windows reads an ending.
+// has no dot or has a space after its last dot ("v1.2 final"), as Windows
+// reads an ending; a name of an ending alone (".hidden") is all ending.
 std::string_view fileEndingOf(std::string_view path);
 
 // The file name without its ending ("a.b" for "C:\x\a.b.png").

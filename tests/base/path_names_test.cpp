@@ -21,7 +21,7 @@ TEST(PathNames, FolderNameStemAndEnding) {
         {"C:\\pics\\README", "C:\\pics", "README", "README", ""},
         {"C:\\pics.d\\noext", "C:\\pics.d", "noext", "noext", ""},
         {"C:\\x.y\\a.b\\photo", "C:\\x.y\\a.b", "photo", "photo", ""},
-        {"E:\\x\\.hidden", "E:\\x", ".hidden", ".hidden", ""},
+        {"E:\\x\\.hidden", "E:\\x", ".hidden", "", ".hidden"},
         {"E:\\x\\.hidden.png", "E:\\x", ".hidden.png", ".hidden", ".png"},
         {"E:\\x\\v1.2 final", "E:\\x", "v1.2 final", "v1.2 final", ""},
         {"E:\\x\\name.", "E:\\x", "name.", "name", "."},
