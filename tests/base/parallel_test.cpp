@@ -70,9 +70,10 @@ TEST(Parallel, AnExceptionOnAHelperThreadComesBackToTheCallerAfterAllThreadsEnde
         EXPECT_EQ(finished.load(), started.load() - 1);
     }
     EXPECT_TRUE(caught);
-    // The thrower's item, the caller's first and at most one of the other
-    // helper's: no item is handed out once the failure is known.
-    EXPECT_GE(finished.load(), 1);
+    // The thrower's item and at most one of each other thread's: no item is
+    // handed out once the failure is known. (The other threads may not have
+    // taken any: the helper can fail before they ask for their first.)
+    EXPECT_GE(started.load(), 1);
     EXPECT_LE(started.load(), 3);
 }
 
