@@ -3,10 +3,12 @@
 #include <commctrl.h>
 
 #include "host/busy_cursor.h"
+#include "host/clipboard.h"
 #include "host/colour_picker.h"
 #include "host/control_events.h"
 #include "host/control_fonts.h"
 #include "host/control_registry.h"
+#include "host/context_menu.h"
 #include "host/control_text.h"
 #include "host/host_setup.h"
 #include "host/integer_box.h"
@@ -178,6 +180,14 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
             return TRUE;
         }
         break;
+    case WM_CONTEXTMENU:
+        if (showContextMenu(reinterpret_cast<HWND>(wParam),
+                            {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+            return 0;
+        break;
+    case WM_RENDERFORMAT: renderClipboardFormat(static_cast<UINT>(wParam)); return 0;
+    case WM_RENDERALLFORMATS: renderAllClipboardFormats(window); return 0;
+    case WM_DESTROYCLIPBOARD: forgetClipboardOffer(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:
         if (mainWindowHandle() == window) clearControlRegistry();

@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include "host/control_registry.h"
+#include "host/keyboard_shortcuts.h"
 
 namespace pixmora::host {
 namespace {
 
 void dispatch(MSG& message) {
+    if (runControlKey(message)) return;
     HWND window = mainWindowHandle();
     if (window && IsDialogMessageW(window, &message)) return;
     TranslateMessage(&message);

@@ -1,18 +1,23 @@
 #include "intake/drop_routing.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <utility>
 
+#include "base/path_names.h"
+#include "base/text_conversion.h"
 #include "host/control_registry.h"
 #include "host/control_text.h"
 #include "host/failure_message.h"
+#include "host/message_box.h"
 #include "host/picture_box.h"
 #include "host/window_under_mouse.h"
-#include "base/path_names.h"
-#include "base/text_conversion.h"
+#include "intake/intake_messages.h"
 #include "state/app_globals.h"
-#include "ui/main_window_controls.h"
 #include "state/kept_pictures.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -32,37 +37,69 @@ const Slot kSlots[] = {
     {ui::kSplitSourcePicture, &splitSourcePath, ui::kSplitSourceLabel},
 };
 
-// What a drop on the slot's picture box does to the slot.
-void fillSlot(const Slot& slot, HWND box, const std::string& path) {
-    *slot.path = path;
-    host::writeText(slot.label, std::string(fileStemOf(path)));
+// The names of the drop being delivered.
+std::vector<std::string>& namesOfThisDrop() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// How many slots a run of files starting at `slot` can fill: the join slots
+// up to the last, the split source alone.
+std::size_t roomFrom(std::size_t slot) { return slot == kSplitSourceSlot ? 1 : ui::kSlotCount - slot; }
+
+}  // namespace
+
+INT_PTR CALLBACK onFileDropped(const void* name) {
+    // A failure (out of memory) ends in a message: an exception must not
+    // leave this callback, which the system calls.
+    host::runShowingFailure(
+        [name] { namesOfThisDrop().push_back(name ? wideToText(static_cast<const wchar_t*>(name)) : std::string()); });
+    return 0;
+}
+
+void onDropEnded() {
+    std::vector<std::string> names = std::exchange(namesOfThisDrop(), {});
+    host::runShowingFailure([&names] { routeDroppedFiles(names); });
+}
+
+std::optional<std::size_t> slotOfPictureBox(std::string_view pictureBox) {
+    for (std::size_t slot = 0; slot < std::size(kSlots); ++slot)
+        if (kSlots[slot].pictureBox == pictureBox) return slot;
+    return std::nullopt;
+}
+
+void routeDroppedFiles(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    for (std::size_t slot = 0; slot < std::size(kSlots); ++slot) {
+        HWND box = host::controlHandle(kSlots[slot].pictureBox);
+        if (!box || host::windowUnderMouse() != box) continue;
+        fillSlotsFrom(slot, paths);
+        return;
+    }
+}
+
+void fillSlotsFrom(std::size_t slot, const std::vector<std::string>& paths) {
+    if (slot >= std::size(kSlots)) return;
+    const std::size_t taken = std::min(paths.size(), roomFrom(slot));
+    for (std::size_t i = 0; i < taken; ++i) fillSlot(slot + i, paths[i]);
+    if (paths.size() > taken) host::showMessage(tooManyFilesMessage(paths.size(), taken));
+}
+
+void fillSlot(std::size_t slot, const std::string& path, std::optional<std::string> label) {
+    if (slot >= std::size(kSlots)) return;
+    HWND box = host::controlHandle(kSlots[slot].pictureBox);
+    if (!box) return;
+    *kSlots[slot].path = path;
+    host::writeText(kSlots[slot].label, label ? *label : std::string(fileStemOf(path)));
     // The picture the preview has just decoded, kept, not decoded again.
     const DecodedPictures picture = keptPictures().load({path});
     host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);
 }
 
-}  // namespace
-
-INT_PTR CALLBACK onFileDropped(const void* name) {
-    // A failure (out of memory for the picture) ends in a message: an
-    // exception must not leave this callback, which the system calls.
-    host::runShowingFailure(
-        [name] { routeDroppedFile(name ? wideToText(static_cast<const wchar_t*>(name)) : std::string()); });
-    return 0;
-}
-
-void routeDroppedFile(const std::string& path) {
-    for (const Slot& slot : kSlots) {
-        HWND box = host::controlHandle(slot.pictureBox);
-        if (!box || host::windowUnderMouse() != box) continue;
-        fillSlot(slot, box, path);
-        return;
-    }
-}
-
 void fillJoinSlot(std::size_t slot, const std::string& path) {
-    if (slot >= ui::kSlotCount) return;
-    if (HWND box = host::controlHandle(kSlots[slot].pictureBox)) fillSlot(kSlots[slot], box, path);
+    if (slot < ui::kSlotCount) fillSlot(slot, path);
 }
+
+bool slotFilled(std::size_t slot) { return slot < std::size(kSlots) && kSlots[slot].path->has_value(); }
 
 }  // namespace pixmora

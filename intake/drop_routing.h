@@ -1,26 +1,52 @@
 #pragma once
-// Routing of dropped files to the slot under the mouse.
+// Routing of dropped files to the slot under the mouse, and of several files
+// to the slots that follow it.
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pixmora {
 
 // The program's DropCallback: the name is UTF-16 (the main window registers
-// with wide names); a null address counts as an empty name.
+// with wide names); a null address counts as an empty name. The names of one
+// drop are kept until onDropEnded takes them together.
 INT_PTR CALLBACK onFileDropped(const void* name);
+// The program's DropEndCallback: routes the names of the drop that ended
+// (routeDroppedFiles).
+void onDropEnded();
 
-// Finds the slot whose picture box is under the mouse (ui::kSlotPictures of
-// the join tab, ui::kSplitSourcePicture of the split tab; only the tab on show
-// can match), stores the path in the slot's path global, writes the file's
-// title into the slot's label (which raises the label's handler) and the
-// file's bytes into the slot's picture box. Anywhere else nothing changes.
-void routeDroppedFile(const std::string& path);
+// The slots in the order the routing knows them: join slots 0 to 3
+// (ui::kSlotPictures), then the split source (ui::kSplitSourcePicture).
+inline constexpr std::size_t kSplitSourceSlot = 4;
+// The slot of the named picture box; none for another name.
+std::optional<std::size_t> slotOfPictureBox(std::string_view pictureBox);
+
+// Finds the slot whose picture box is under the mouse (only the tab on show
+// can match) and fills it with the first path (fillSlot), the following join
+// slots with the paths after it; when there are more paths than slots from
+// there on, the rest is left out and one message says how many. Anywhere
+// else nothing changes.
+void routeDroppedFiles(const std::vector<std::string>& paths);
+
+// Fills the slots from `slot` on with the paths in order, as a drop of them
+// on that slot's picture box does, saying how many were left out.
+void fillSlotsFrom(std::size_t slot, const std::vector<std::string>& paths);
+
+// Stores the path in the slot's path global, writes the label (which raises
+// the label's handler) and the file's picture into the slot's picture box.
+// With no label given, the label is the file's title, as for a dropped file.
+void fillSlot(std::size_t slot, const std::string& path, std::optional<std::string> label = std::nullopt);
 
 // Fills join slot `slot` (0 … 3) with the path exactly as a drop on its
 // picture box does: path global, label (raising its handler) and picture box.
 // Nothing happens for another number or while the window has no such box.
 void fillJoinSlot(std::size_t slot, const std::string& path);
+
+// Whether the slot holds a file.
+bool slotFilled(std::size_t slot);
 
 }  // namespace pixmora

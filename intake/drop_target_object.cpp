@@ -79,6 +79,7 @@ LRESULT DropTargetObject::dropWindowProc(HWND target, UINT message, WPARAM wPara
     }
     auto drop = reinterpret_cast<HDROP>(wParam);
     const UINT count = dropapi::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    UINT delivered = 0;
     if (count > 0) {
         if (void* buffer = dropapi::LocalAlloc(LMEM_ZEROINIT, kNameBufferSize)) {
             for (UINT i = 0; i < count; ++i) {
@@ -93,10 +94,12 @@ LRESULT DropTargetObject::dropWindowProc(HWND target, UINT message, WPARAM wPara
                 else
                     dropapi::DragQueryFileA(drop, i, static_cast<LPSTR>(buffer), 1024);
                 invokeDropCallback(dropCallback, buffer);
+                ++delivered;
             }
             dropapi::LocalFree(buffer);
         }
     }
+    if (delivered > 0 && dropEndCallback) dropEndCallback();
     dropapi::DragFinish(drop);
     return 0;
 }

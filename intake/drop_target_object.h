@@ -18,6 +18,11 @@ namespace pixmora {
 // ignored.
 using DropCallback = INT_PTR(CALLBACK*)(const void* name);
 
+// Called once after the last name of a drop has been handed to the
+// DropCallback, so that the names of one drop can be taken together; not
+// called for a drop that handed over no name.
+using DropEndCallback = void (*)();
+
 class DropTargetObject {
 public:
     // The routine a trampoline calls: the object, then the four values of a
@@ -60,6 +65,10 @@ public:
     static LRESULT CALLBACK windowProcEntry(DropTargetObject* object, HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
 
+    // Sets the routine called after each drop's last name; nullptr: none.
+    void setDropEndCallback(DropEndCallback callback) { dropEndCallback = callback; }
+    DropEndCallback getDropEndCallback() const { return dropEndCallback; }
+
     HWND getWindow() const { return window; }
     void* getWindowProcStub() const { return windowProcStub; }
     WNDPROC getPreviousWindowProc() const { return previousWindowProc; }
@@ -72,6 +81,7 @@ protected:
     WNDPROC previousWindowProc = nullptr;
     DropCallback dropCallback = nullptr;
     std::int32_t wideNames = 0;
+    DropEndCallback dropEndCallback = nullptr;
 };
 
 }  // namespace pixmora

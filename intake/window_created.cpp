@@ -11,6 +11,8 @@ void onMainWindowCreated() {
     if (!dropTarget) return;
     // UTF-16 names, so that a file whose name lies outside the system's code page still opens.
     dropTarget->registerWindow(host::mainWindowHandle(), onFileDropped, 1);
+    // The names of one drop are taken together, to fill the slots one after another.
+    dropTarget->setDropEndCallback(onDropEnded);
 }
 
 }  // namespace pixmora

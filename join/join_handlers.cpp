@@ -12,6 +12,7 @@
 #include "state/app_globals.h"
 #include "ui/main_window_controls.h"
 #include "state/kept_pictures.h"
+#include "tabs/picture_copying.h"
 #include "tabs/preview_showing.h"
 
 namespace pixmora {
@@ -26,6 +27,8 @@ JoinSettings readJoinSettings() {
     settings.loadPictures = [](const auto& paths) { return keptPictures().load(paths); };
     return settings;
 }
+
+std::optional<std::string>* const kSlotPaths[] = {&slotPath1, &slotPath2, &slotPath3, &slotPath4};
 
 }  // namespace
 
@@ -63,6 +66,31 @@ void clearJoinSlots() {
         host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
     for (ui::ControlName picture : ui::kSlotPictures) host::writePicture(picture, {});
 }
+
+void removeJoinSlot(std::string_view pictureBox) {
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
+        if (ui::kSlotPictures[slot] != pictureBox) continue;
+        // The path goes first, as for "清空".
+        keptPictures().forget(*kSlotPaths[slot]);
+        kSlotPaths[slot]->reset();
+        host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
+        host::writePicture(pictureBox, {});
+        return;
+    }
+}
+
+void copyJoinPicture() {
+    const JoinSettings settings = readJoinSettings();
+    copyPictureWith(ui::kJoinPreview, [settings] { return composeJoinCanvas(settings); });
+}
+
+ExportResult exportJoinPictureAs(std::string_view path, const std::string& format) {
+    JoinSettings settings = readJoinSettings();
+    settings.outputFormat = format;
+    return exportJoin(settings, path);
+}
+
+void saveJoinPictureAs() { saveAsWith(ui::kJoinPreview, kJoinOutputPrefix, exportJoinPictureAs); }
 
 void chooseJoinOutput() { chooseOutputInto(ui::kJoinOutputBox, kJoinOutputPrefix); }
 

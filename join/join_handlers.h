@@ -1,6 +1,9 @@
 #pragma once
 // The join tab's handlers: they read the slots and the settings from the main
 // window's controls afresh each time, compose, and write the results back.
+#include <string>
+#include <string_view>
+
 #include "export/picture_saving.h"
 #include "base/shared_types.h"
 
@@ -26,5 +29,15 @@ void clearJoinSlots();
 void chooseJoinOutput();
 // ui::kJoinSave clicked: compose, write the file, show it, and say what happened.
 void saveJoinPicture();
+
+// "移除" in a slot's picture-box menu: forget that slot alone and show it empty.
+void removeJoinSlot(std::string_view pictureBox);
+// Ctrl+C and "复制" on the join tab: the join on the clipboard
+// (tabs/picture_copying.h), composed with the settings of this moment.
+void copyJoinPicture();
+// "另存为…" in the preview's menu.
+void saveJoinPictureAs();
+// The composition of the window's settings in the format, written to the path.
+ExportResult exportJoinPictureAs(std::string_view path, const std::string& format);
 
 }  // namespace pixmora

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "base/program_temporary_folder.h"
+
 #include "host/exit_routines.h"
 #include "host/host_setup.h"
 #include "intake/drop_target_global.h"
@@ -25,6 +27,8 @@ void releaseAtExit() {
         if (path->has_value()) path->reset();
     // Its destructor gives the main window its own procedure back.
     dropTarget.reset();
+    // The pictures taken from the clipboard were kept there for this run only.
+    removeProgramTemporaryFolder();
 }
 
 }  // namespace pixmora

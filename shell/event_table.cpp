@@ -13,6 +13,7 @@
 
 #include "host/control_events.h"
 #include "intake/window_created.h"
+#include "shell/clipboard_events.h"
 #include "join/join_handlers.h"
 #include "shell/thickness_spinner.h"
 #include "split/split_handlers.h"
@@ -41,6 +42,9 @@ void attachMainWindowEvents() {
     host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutput);
     host::attachClicked(ui::kSplitSave, saveSplitPicture);
     host::attachClicked(ui::kSplitSaveTiles, saveSplitTiles);
+
+    // Right-click menus of the picture boxes and previews; Ctrl+C and Ctrl+V.
+    attachClipboardEvents();
 }
 
 }  // namespace pixmora

@@ -14,6 +14,7 @@
 #include "tabs/save_messages.h"
 #include "state/app_globals.h"
 #include "state/kept_pictures.h"
+#include "tabs/picture_copying.h"
 #include "tabs/preview_showing.h"
 #include "split/split_composition.h"
 #include "split/tile_composition.h"
@@ -61,6 +62,19 @@ void clearSplitSource() {
 void chooseSplitOutput() { chooseOutputInto(ui::kSplitOutputBox, kSplitOutputPrefix); }
 
 void saveSplitPicture() { savePictureWith(ui::kSplitOutputBox, ui::kSplitPreview, exportSplitPicture); }
+
+void copySplitPicture() {
+    const SplitSettings settings = readSplitSettings();
+    copyPictureWith(ui::kSplitPreview, [settings] { return composeSplitCanvas(settings); });
+}
+
+ExportResult exportSplitPictureAs(std::string_view path, const std::string& format) {
+    SplitSettings settings = readSplitSettings();
+    settings.outputFormat = format;
+    return exportSplit(settings, path);
+}
+
+void saveSplitPictureAs() { saveAsWith(ui::kSplitPreview, kSplitOutputPrefix, exportSplitPictureAs); }
 
 void saveSplitTiles() {
     const std::string path = host::readText(ui::kSplitOutputBox);

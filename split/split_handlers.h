@@ -2,6 +2,9 @@
 // The split tab's handlers: they read the source and the settings from the
 // main window's controls afresh each time, draw the cut lines, and write the
 // results back.
+#include <string>
+#include <string_view>
+
 #include "base/shared_types.h"
 #include "export/picture_saving.h"
 
@@ -27,5 +30,13 @@ void saveSplitPicture();
 // named after its file; say how many were saved and where, or why none was.
 // The preview is left as it is.
 void saveSplitTiles();
+
+// Ctrl+C and "复制" on the split tab: the picture with its lines on the
+// clipboard (tabs/picture_copying.h), drawn with the settings of this moment.
+void copySplitPicture();
+// "另存为…" in the preview's menu.
+void saveSplitPictureAs();
+// The split picture of the window's settings in the format, written to the path.
+ExportResult exportSplitPictureAs(std::string_view path, const std::string& format);
 
 }  // namespace pixmora

@@ -1,14 +1,30 @@
 #include "tabs/save_flow.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/busy_cursor.h"
 #include "host/control_access.h"
+#include "host/save_dialog.h"
+#include "export/format_endings.h"
 #include "export/output_naming.h"
 #include "tabs/save_messages.h"
 #include "tabs/preview_showing.h"
 
 namespace pixmora {
+namespace {
+
+const std::vector<host::SaveFileType>& savedTypes() {
+    static const std::vector<host::SaveFileType> types = {
+        {"JPEG 图片 (*.jpg)", "*.jpg;*.jpeg", ".jpg"}, {"PNG 图片 (*.png)", "*.png", ".png"},
+        {"BMP 图片 (*.bmp)", "*.bmp", ".bmp"},         {"GIF 图片 (*.gif)", "*.gif", ".gif"},
+        {"TIFF 图片 (*.tif)", "*.tif;*.tiff", ".tif"},
+    };
+    return types;
+}
+
+}  // namespace
 
 void chooseOutputInto(std::string_view outputBox, std::string_view prefix) {
     const std::string folder = host::browseForFolder(host::mainWindowHandle());
@@ -28,6 +44,26 @@ void savePictureWith(std::string_view outputBox, std::string_view previewBox, Ex
         result.picture.canvas.reset();
     }
     host::showMessage(saveOutcomeMessage(host::readText(outputBox), result.outcome));
+}
+
+void saveAsWith(std::string_view previewBox, std::string_view prefix, ExportAs exportPicture) {
+    // The prefix begins with the separator that joins it to a folder.
+    const std::string suggested = std::string(prefix.substr(1)) + randomName(kOutputNameLength) + ".jpg";
+    const std::string path = host::askSavePath(host::mainWindowHandle(), savedTypes(), suggested);
+    if (path.empty()) return;
+    const std::optional<std::string> format = formatForFileEnding(path);
+    if (!format) {
+        host::showMessage(kUnknownEndingMessage);
+        return;
+    }
+    ExportResult result;
+    {
+        host::BusyCursor busy;
+        result = exportPicture(path, *format);
+        showComposedPicture(previewBox, result.picture);
+        result.picture.canvas.reset();
+    }
+    host::showMessage(saveOutcomeMessage(path, result.outcome));
 }
 
 }  // namespace pixmora

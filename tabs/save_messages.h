@@ -9,6 +9,9 @@
 namespace pixmora {
 
 inline constexpr std::string_view kWrongSavePathMessage = "请选择正确的保存路径";
+// "另存为…" with a name whose ending names no format the program writes.
+inline constexpr std::string_view kUnknownEndingMessage =
+    "没有保存：文件名的扩展名必须是 .jpg、.png、.bmp、.gif 或 .tif 之一。";
 
 // True when the save buttons may write to the path: a folder was chosen, so it
 // is neither the output box's text from before any choice

@@ -135,4 +135,14 @@ inline constexpr auto kControlNames = std::to_array<ControlName>({
     kSplitPreview,
 });
 
+// ---- Right-click menus and keyboard shortcuts. Each picture box of a slot or
+// of the split source: paste, remove. Each preview: copy, save (kSaveText),
+// save as. Ctrl+C copies the preview on show, Ctrl+V pastes into that tab.
+inline constexpr std::string_view kPasteText = "粘贴";
+inline constexpr std::string_view kRemoveText = "移除";
+inline constexpr std::string_view kCopyText = "复制";
+inline constexpr std::string_view kSaveAsText = "另存为…";
+inline constexpr char kCopyKey = 'C';
+inline constexpr char kPasteKey = 'V';
+
 }  // namespace pixmora::ui

@@ -18,6 +18,8 @@
 #include "imaging/guid_text.h"
 #include "base/text_conversion.h"
 #include "intake/drop_routing.h"
+#include "intake/intake_messages.h"
+#include "host/message_box.h"
 #include "intake/drop_target_global.h"
 #include "state/app_globals.h"
 #include "shell/main_window_layout.h"
@@ -53,8 +55,13 @@ protected:
         testing::pumpMessages();
         labelTextsSeen.clear();
         pathsSeen.clear();
+        host::setMessageBoxHook(
+            [this](const std::string&, const std::string& text, UINT) { messages.push_back(text); });
     }
-    void TearDown() override { host::attachTextChanged(ui::kSlotLabels[1], nullptr); }
+    void TearDown() override {
+        host::attachTextChanged(ui::kSlotLabels[1], nullptr);
+        host::setMessageBoxHook(nullptr);
+    }
 
     // Puts the pointer over the control and drops the files on the window.
     void dropOn(std::string_view control, const std::vector<std::string>& paths) {
@@ -72,6 +79,7 @@ protected:
 
     HWND window = nullptr;
     testing::TemporaryFolder folder;
+    std::vector<std::string> messages;
 };
 
 TEST_F(DropRoutingTest, TheWindowIsRegisteredWithTheDropTargetWhenCreated) {
@@ -112,19 +120,42 @@ TEST_F(DropRoutingTest, ANameWithoutExtensionIsShownWhole) {
     EXPECT_TRUE(host::pictureDrawnRectangle(ui::kSlotPictures[0]).has_value());
 }
 
-TEST_F(DropRoutingTest, SeveralFilesInOneDropEndWithTheLastAndRaiseTheHandlerForEach) {
+TEST_F(DropRoutingTest, SeveralFilesInOneDropFillTheBoxesFromTheOneUnderThePointer) {
     host::attachTextChanged(ui::kSlotLabels[1], recordSlot2);
     const std::string first = picture("first.png", 10, 10, 0xFFFF0000);
     const std::string second = picture("second.png", 20, 10, 0xFF00FF00);
     const std::string third = picture("third.png", 30, 10, 0xFF0000FF);
     dropOn(ui::kSlotPictures[1], {first, second, third});
-    EXPECT_EQ(slotPath2.value_or(""), third);
-    EXPECT_EQ(host::readText(ui::kSlotLabels[1]), "third");
-    ASSERT_TRUE(host::pictureDrawnRectangle(ui::kSlotPictures[1]).has_value());
-    EXPECT_EQ(host::pictureDrawnRectangle(ui::kSlotPictures[1])->width, 30);
-    // The handler ran once per file, with the path already stored.
-    EXPECT_EQ(labelTextsSeen, (std::vector<std::string>{"first", "second", "third"}));
-    EXPECT_EQ(pathsSeen, (std::vector<std::string>{first, second, third}));
+    EXPECT_FALSE(slotPath1.has_value());
+    EXPECT_EQ(slotPath2.value_or(""), first);
+    EXPECT_EQ(slotPath3.value_or(""), second);
+    EXPECT_EQ(slotPath4.value_or(""), third);
+    EXPECT_EQ(host::readText(ui::kSlotLabels[3]), "third");
+    ASSERT_TRUE(host::pictureDrawnRectangle(ui::kSlotPictures[3]).has_value());
+    EXPECT_EQ(host::pictureDrawnRectangle(ui::kSlotPictures[3])->width, 30);
+    // Slot 2's handler ran once, with its path already stored.
+    EXPECT_EQ(labelTextsSeen, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(pathsSeen, (std::vector<std::string>{first}));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DropRoutingTest, FilesBeyondTheLastBoxAreLeftOutWithOneMessage) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5; ++i)
+        paths.push_back(picture(("p" + std::to_string(i) + ".png").c_str(), 10, 10, 0xFF00FF00));
+    dropOn(ui::kSlotPictures[2], paths);
+    EXPECT_EQ(slotPath3.value_or(""), paths[0]);
+    EXPECT_EQ(slotPath4.value_or(""), paths[1]);
+    EXPECT_FALSE(slotPath1 || slotPath2);
+    EXPECT_EQ(messages, std::vector<std::string>{tooManyFilesMessage(5, 2)});
+    EXPECT_NE(messages[0].find("其余 3 个没有放入"), std::string::npos);
+    // The split tab has one box: the first file goes in.
+    messages.clear();
+    host::selectPage(kSplitPage);
+    testing::pumpMessages();
+    dropOn(ui::kSplitSourcePicture, {paths[3], paths[4]});
+    EXPECT_EQ(splitSourcePath.value_or(""), paths[3]);
+    EXPECT_EQ(messages, std::vector<std::string>{tooManyFilesMessage(2, 1)});
 }
 
 TEST_F(DropRoutingTest, OnTheSplitTabTheFirstSlotsPlaceBelongsToSlotFive) {

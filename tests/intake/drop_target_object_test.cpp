@@ -47,6 +47,10 @@ INT_PTR CALLBACK recordAnsiName(const void* name) {
     return 1;
 }
 
+// How many names had arrived at each drop's end.
+std::vector<std::size_t> namesAtDropEnd;
+void recordDropEnd() { namesAtDropEnd.push_back(droppedNames.size()); }
+
 class DropTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +65,7 @@ protected:
         receivedByOwnProcedure.clear();
         droppedNames.clear();
         droppedAnsiNames.clear();
+        namesAtDropEnd.clear();
     }
     void TearDown() override { DestroyWindow(window); }
     HWND window = nullptr;
@@ -114,6 +119,19 @@ TEST_F(DropTargetTest, EveryFileOfADropReachesTheCallbackInOrder) {
     EXPECT_EQ(droppedNames[1], L"C:\\b\\二.jpg");
     EXPECT_EQ(droppedNames[2], L"C:\\c\\ทดสอบ 🙂.bmp");
     EXPECT_TRUE(receivedByOwnProcedure.empty());
+}
+
+TEST_F(DropTargetTest, TheDropsEndIsToldOnceAfterItsLastName) {
+    DropTargetObject target;
+    ASSERT_TRUE(target.registerWindow(window, recordName, 1));
+    testing::dropFiles(window, {L"C:\\a.png"});
+    EXPECT_TRUE(namesAtDropEnd.empty());  // none set
+    target.setDropEndCallback(recordDropEnd);
+    EXPECT_EQ(target.getDropEndCallback(), recordDropEnd);
+    testing::dropFiles(window, {L"C:\\b.png", L"C:\\c.png"});
+    testing::dropFiles(window, {});
+    testing::dropFiles(window, {L"C:\\d.png"});
+    EXPECT_EQ(namesAtDropEnd, (std::vector<std::size_t>{3, 4}));
 }
 
 TEST_F(DropTargetTest, AnsiNamesComeInTheSystemCodePage) {

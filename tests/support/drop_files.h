@@ -10,7 +10,9 @@
 namespace pixmora::testing {
 
 inline HDROP makeDrop(const std::vector<std::wstring>& names, POINT point = {0, 0}) {
-    size_t characters = 1;
+    // The names, each with its zero, and the zero that ends the list; an
+    // empty list is two zeros, so that nothing reads past the block.
+    size_t characters = names.empty() ? 2 : 1;
     for (const auto& name : names) characters += name.size() + 1;
     HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + characters * sizeof(wchar_t));
     auto* header = static_cast<DROPFILES*>(GlobalLock(memory));

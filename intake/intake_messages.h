@@ -1,0 +1,29 @@
+#pragma once
+// The texts the window shows when pictures come in by a drop or a paste.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pixmora {
+
+// More files came in one drop or paste than there are boxes from the one
+// they fell on: `given` files, `taken` of them put in.
+std::string tooManyFilesMessage(std::size_t given, std::size_t taken);
+
+inline constexpr std::string_view kClipboardBusyMessage = "剪贴板正被其他程序使用，请稍后再试。";
+inline constexpr std::string_view kNoClipboardPictureMessage =
+    "剪贴板中没有图片或图片文件，请先复制一张图片（或在资源管理器中复制图片文件）再粘贴。";
+inline constexpr std::string_view kAllSlotsFullMessage =
+    "四个图片框都已有图片，没有替换任何图片。请先右键点击一个图片框选择“移除”，再粘贴。";
+inline constexpr std::string_view kPastedPictureNotSavedMessage =
+    "无法粘贴：剪贴板中的图片无法保存为临时文件（临时文件夹不可写或磁盘空间不足）。";
+
+// The clipboard held a picture format whose data could not be read; `reason`
+// says why.
+std::string unreadableClipboardPictureMessage(std::string_view reason);
+
+// The label of a slot filled from the clipboard's picture: "剪贴板图片" and the
+// time as hours, minutes and seconds.
+std::string pastedPictureLabel(int hour, int minute, int second);
+
+}  // namespace pixmora

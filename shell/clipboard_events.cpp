@@ -1,0 +1,61 @@
+#include "shell/clipboard_events.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/context_menu.h"
+#include "host/keyboard_shortcuts.h"
+#include "host/main_window.h"
+#include "intake/clipboard_paste.h"
+#include "join/join_handlers.h"
+#include "shell/main_window_layout.h"
+#include "split/split_handlers.h"
+#include "ui/main_window_controls.h"
+
+namespace pixmora {
+namespace {
+
+using host::MenuItem;
+
+std::vector<MenuItem> pictureBoxMenu(host::MenuHandler remove) {
+    return {{std::string(ui::kPasteText), pasteIntoPictureBox}, {std::string(ui::kRemoveText), remove}};
+}
+
+std::vector<MenuItem> previewMenu(host::MenuHandler copy, host::MenuHandler save, host::MenuHandler saveAs) {
+    return {
+        {std::string(ui::kCopyText), copy}, {std::string(ui::kSaveText), save}, {std::string(ui::kSaveAsText), saveAs}};
+}
+
+}  // namespace
+
+void attachClipboardEvents() {
+    host::detachAllContextMenus();
+    host::detachAllControlKeys();
+    for (ui::ControlName box : ui::kSlotPictures) host::attachContextMenu(box, pictureBoxMenu(removeJoinSlot));
+    host::attachContextMenu(ui::kSplitSourcePicture, pictureBoxMenu([](std::string_view) { clearSplitSource(); }));
+    host::attachContextMenu(ui::kJoinPreview, previewMenu([](std::string_view) { copyJoinPicture(); },
+                                                          [](std::string_view) { saveJoinPicture(); },
+                                                          [](std::string_view) { saveJoinPictureAs(); }));
+    host::attachContextMenu(ui::kSplitPreview, previewMenu([](std::string_view) { copySplitPicture(); },
+                                                           [](std::string_view) { saveSplitPicture(); },
+                                                           [](std::string_view) { saveSplitPictureAs(); }));
+    host::attachControlKey(ui::kCopyKey, copyShownPicture);
+    host::attachControlKey(ui::kPasteKey, pasteOnShownPage);
+}
+
+void copyShownPicture() {
+    if (host::currentPage() == kJoinPage)
+        copyJoinPicture();
+    else
+        copySplitPicture();
+}
+
+void pasteOnShownPage() {
+    if (host::currentPage() == kJoinPage)
+        pasteIntoFirstEmptySlot();
+    else
+        pasteIntoPictureBox(ui::kSplitSourcePicture);
+}
+
+}  // namespace pixmora

@@ -1,0 +1,41 @@
+#include "tabs/picture_copying.h"
+
+#include <string>
+#include <utility>
+
+#include "host/busy_cursor.h"
+#include "host/clipboard.h"
+#include "host/message_box.h"
+#include "host/picture_box.h"
+#include "imaging/clipboard_bitmap.h"
+#include "imaging/guid_text.h"
+
+namespace pixmora {
+
+std::vector<ByteArray> clipboardPictures(const CanvasComposer& compose, const std::vector<UINT>& formats) {
+    std::vector<ByteArray> made(formats.size());
+    host::BusyCursor busy;
+    ComposedPicture picture = compose();
+    if (picture.problem != ComposeProblem::none || !picture.canvas) return made;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (formats[i] == CF_DIB)
+            made[i] = clipboardBlockFromBitmap(*picture.canvas);
+        else if (formats[i] == host::pngClipboardFormat())
+            made[i] = picture.canvas->saveImageToStream(std::string(kPngFormatText));
+    }
+    return made;
+}
+
+void copyPictureWith(std::string_view previewBox, CanvasComposer compose) {
+    if (!host::pictureDrawnRectangle(previewBox)) {
+        host::showMessage(kNothingToCopyMessage);
+        return;
+    }
+    const std::vector<UINT> formats = {CF_DIB, host::pngClipboardFormat()};
+    auto render = [compose = std::move(compose)](const std::vector<UINT>& asked) {
+        return clipboardPictures(compose, asked);
+    };
+    if (!host::offerOnClipboard(formats, render)) host::showMessage(kClipboardNotFreeMessage);
+}
+
+}  // namespace pixmora

@@ -1,0 +1,460 @@
+// The clipboard through the real main window: pictures and files pasted with
+// Ctrl+V and from the picture boxes' menus, the composed picture copied with
+// Ctrl+C and from the previews' menus and made only when it is pasted, and
+// "另存为…".
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/program_temporary_folder.h"
+#include "base/text_conversion.h"
+#include "host/clipboard.h"
+#include "host/context_menu.h"
+#include "host/control_access.h"
+#include "host/main_window.h"
+#include "host/save_dialog.h"
+#include "imaging/clipboard_bitmap.h"
+#include "imaging/guid_text.h"
+#include "intake/intake_messages.h"
+#include "shell/main_window_layout.h"
+#include "state/app_globals.h"
+#include "tabs/picture_copying.h"
+#include "tabs/save_messages.h"
+#include "tests/support/drop_files.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/test_pictures.h"
+#include "tests/support/window_flow.h"
+#include "ui/main_window_controls.h"
+
+namespace pixmora {
+namespace {
+
+using testing::Picture;
+
+constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00;
+
+// A picture as a CF_DIB block: 24 bits, rows bottom-up.
+ByteArray dibOf(const Picture& picture) {
+    const std::size_t stride = (static_cast<std::size_t>(picture.width) * 3 + 3) / 4 * 4;
+    ByteArray bytes(sizeof(BITMAPINFOHEADER) + stride * static_cast<std::size_t>(picture.height));
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = picture.width;
+    header.biHeight = picture.height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    std::memcpy(bytes.data(), &header, sizeof header);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t argb = picture.at(x, picture.height - 1 - y);
+            std::uint8_t* pixel = bytes.data() + sizeof header + stride * static_cast<std::size_t>(y) + 3 * x;
+            pixel[0] = static_cast<std::uint8_t>(argb);
+            pixel[1] = static_cast<std::uint8_t>(argb >> 8);
+            pixel[2] = static_cast<std::uint8_t>(argb >> 16);
+        }
+    return bytes;
+}
+
+// A picture as a CF_DIBV5 block: 32 bits with red, green, blue and alpha masks.
+ByteArray dibV5Of(const Picture& picture) {
+    BITMAPV5HEADER header{};
+    header.bV5Size = sizeof header;
+    header.bV5Width = picture.width;
+    header.bV5Height = -picture.height;  // top-down
+    header.bV5Planes = 1;
+    header.bV5BitCount = 32;
+    header.bV5Compression = BI_BITFIELDS;
+    header.bV5RedMask = 0x00FF0000;
+    header.bV5GreenMask = 0x0000FF00;
+    header.bV5BlueMask = 0x000000FF;
+    header.bV5AlphaMask = 0xFF000000;
+    header.bV5CSType = 0x73524742;  // LCS_sRGB, 'sRGB'
+    ByteArray bytes(sizeof header + picture.pixels.size() * 4);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::memcpy(bytes.data() + sizeof header, picture.pixels.data(), picture.pixels.size() * 4);
+    return bytes;
+}
+
+class ClipboardFlow : public testing::WindowFlowTest {
+protected:
+    void SetUp() override {
+        WindowFlowTest::SetUp();
+        renders.clear();
+        host::setClipboardRenderObserver([this](UINT format) { renders.push_back(format); });
+        emptyClipboard();
+    }
+    void TearDown() override {
+        host::setClipboardRenderObserver(nullptr);
+        host::setContextMenuHook(nullptr);
+        host::setSaveDialogHook(nullptr);
+        WindowFlowTest::TearDown();
+    }
+
+    void emptyClipboard() {
+        ASSERT_TRUE(OpenClipboard(window));
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    // Puts the bytes on the clipboard as another program would (with nothing else).
+    void putOnClipboard(UINT format, const ByteArray& bytes) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        ASSERT_NE(memory, nullptr);
+        if (!bytes.empty()) {
+            std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+            GlobalUnlock(memory);
+        }
+        ASSERT_TRUE(OpenClipboard(window));
+        EmptyClipboard();
+        EXPECT_NE(SetClipboardData(format, memory), nullptr);
+        CloseClipboard();
+    }
+    // Files copied in Explorer.
+    void putFilesOnClipboard(const std::vector<std::string>& paths) {
+        std::vector<std::wstring> names;
+        for (const auto& path : paths) names.push_back(toWideText(path));
+        ASSERT_TRUE(OpenClipboard(window));
+        EmptyClipboard();
+        EXPECT_NE(SetClipboardData(CF_HDROP, testing::makeDrop(names)), nullptr);
+        CloseClipboard();
+    }
+    // The data of a format as a program pasting it gets it.
+    ByteArray clipboardData(UINT format) {
+        ByteArray bytes;
+        if (!OpenClipboard(nullptr)) return bytes;
+        if (HANDLE data = GetClipboardData(format)) {
+            const auto* memory = static_cast<const std::uint8_t*>(GlobalLock(data));
+            if (memory) bytes.assign(memory, memory + GlobalSize(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+        return bytes;
+    }
+
+    // Ctrl and the letter pressed while the focus is on `target` (a button of the window).
+    void pressControlKey(char letter, HWND target = nullptr) {
+        if (!target) target = host::controlHandle(host::currentPage() == kJoinPage ? ui::kJoinClear : ui::kSplitClear);
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        PostMessageW(target, WM_KEYDOWN, static_cast<WPARAM>(letter), 1);
+        testing::pumpMessages();
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
+
+    // Opens the control's right-click menu and chooses the item with the
+    // caption ("" chooses none); gives the captions the menu offered.
+    std::vector<std::string> chooseFromMenu(std::string_view control, std::string_view caption) {
+        std::vector<std::string> offered;
+        host::setContextMenuHook([&](const std::string& name, const std::vector<std::string>& captions) {
+            EXPECT_EQ(name, control);
+            offered = captions;
+            for (std::size_t i = 0; i < captions.size(); ++i)
+                if (captions[i] == caption) return static_cast<int>(i);
+            return -1;
+        });
+        const POINT point = testing::controlCentreOnScreen(control);
+        SendMessageW(host::controlHandle(control), WM_CONTEXTMENU,
+                     reinterpret_cast<WPARAM>(host::controlHandle(control)), MAKELPARAM(point.x, point.y));
+        testing::pumpMessages();
+        host::setContextMenuHook(nullptr);
+        return offered;
+    }
+
+    // The colour the picture box shows at a place of its picture, given as
+    // fractions of the picture's width and height.
+    std::uint32_t shownAt(std::string_view box, double across, double down) {
+        HWND handle = host::controlHandle(box);
+        RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const auto drawn = host::pictureDrawnRectangle(box);
+        if (!drawn) return 0;
+        HDC dc = GetDC(handle);
+        const COLORREF colour = GetPixel(dc, drawn->x + static_cast<int>(drawn->width * across),
+                                         drawn->y + static_cast<int>(drawn->height * down));
+        ReleaseDC(handle, dc);
+        return 0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+    }
+
+    std::vector<UINT> renders;
+};
+
+bool isPastedLabel(const std::string& text) {
+    const std::string prefix = "剪贴板图片 ";
+    return text.size() == prefix.size() + 8 && text.rfind(prefix, 0) == 0 && text[prefix.size() + 2] == ':' &&
+           text[prefix.size() + 5] == ':';
+}
+
+TEST_F(ClipboardFlow, EachPictureFormatPastesIntoTheFirstEmptySlotAsAPngFile) {
+    const Picture green = testing::solidPicture(30, 20, kGreen);
+    const struct {
+        const char* what;
+        UINT format;
+        ByteArray bytes;
+    } cases[] = {
+        {"PNG", host::pngClipboardFormat(), testing::encodePicture(green, kPngFormatText)},
+        {"CF_DIB", CF_DIB, dibOf(green)},
+        {"CF_DIBV5", CF_DIBV5, dibV5Of(green)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        dropOn(ui::kSlotPictures[0], {picture("red.png", 30, 20, kRed)});
+        putOnClipboard(c.format, c.bytes);
+        pressControlKey(ui::kPasteKey);
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+        EXPECT_TRUE(isPastedLabel(host::readText(ui::kSlotLabels[1]))) << host::readText(ui::kSlotLabels[1]);
+        ASSERT_TRUE(slotPath2.has_value());
+        EXPECT_EQ(testing::textPath(*slotPath2).parent_path().wstring(),
+                  testing::textPath(programTemporaryFolder()).wstring());
+        const testing::DecodedPicture kept = testing::decodePictureFile(testing::textPath(*slotPath2));
+        ASSERT_TRUE(kept.loaded);
+        EXPECT_EQ(kept.format, kPngFormatText);
+        EXPECT_EQ(kept.picture.width, 30);
+        EXPECT_EQ(kept.picture.at(15, 10), kGreen);
+        EXPECT_EQ(joinCount, 2);
+        // Side by side: red on the left, the pasted green on the right.
+        ASSERT_TRUE(shown(ui::kJoinPreview));
+        EXPECT_EQ(shown(ui::kJoinPreview)->width, 60);
+        EXPECT_EQ(shownAt(ui::kJoinPreview, 0.25, 0.5), kRed);
+        EXPECT_EQ(shownAt(ui::kJoinPreview, 0.75, 0.5), kGreen);
+        EXPECT_FALSE(slotPath3.has_value());
+    }
+}
+
+TEST_F(ClipboardFlow, FilesCopiedInExplorerFillTheSlotsFromTheFirstEmptyOneAsADrop) {
+    dropOn(ui::kSlotPictures[0], {picture("first.png", 10, 10, kRed)});
+    const std::vector<std::string> files = {picture("a.png", 10, 10, kGreen), picture("b.png", 10, 10, kBlue),
+                                            picture("c.png", 10, 10, kYellow), picture("d.png", 10, 10, kRed)};
+    putFilesOnClipboard(files);
+    pressControlKey(ui::kPasteKey);
+    EXPECT_EQ(slotPath2.value_or(""), files[0]);
+    EXPECT_EQ(slotPath3.value_or(""), files[1]);
+    EXPECT_EQ(slotPath4.value_or(""), files[2]);
+    EXPECT_EQ(host::readText(ui::kSlotLabels[3]), "c");
+    EXPECT_EQ(messages, std::vector<std::string>{tooManyFilesMessage(4, 3)});
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 40);
+}
+
+TEST_F(ClipboardFlow, NothingToPasteOrOddContentsEndInAMessageAndChangeNothing) {
+    ByteArray hugeHeader(64);
+    hugeHeader[0] = 0xFF, hugeHeader[1] = 0xFF, hugeHeader[2] = 0xFF, hugeHeader[3] = 0x7F;
+    ByteArray hugePicture(sizeof(BITMAPINFOHEADER));
+    BITMAPINFOHEADER header{sizeof header, 100000, 100000, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::memcpy(hugePicture.data(), &header, sizeof header);
+    const std::string unreadable = "无法粘贴：";
+    const struct {
+        const char* what;
+        UINT format;  // 0: an empty clipboard
+        ByteArray bytes;
+        std::string messageStart;
+    } cases[] = {
+        {"empty clipboard", 0, {}, std::string(kNoClipboardPictureMessage)},
+        {"text only", CF_TEXT, {'h', 'i', 0}, std::string(kNoClipboardPictureMessage)},
+        {"a bitmap of two bytes", CF_DIB, {40, 0}, unreadable},
+        {"a huge header", CF_DIB, hugeHeader, unreadable},
+        {"100000 x 100000 pixels in 40 bytes", CF_DIB, hugePicture, unreadable},
+        {"PNG that is not one", host::pngClipboardFormat(), {'n', 'o', 't'}, unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.format) putOnClipboard(c.format, c.bytes);
+        pressControlKey(ui::kPasteKey);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(c.messageStart, 0), 0u) << messages[0];
+        EXPECT_FALSE(slotPath1.has_value());
+        EXPECT_EQ(host::readText(ui::kSlotLabels[0]), ui::kSlotLabelDefaults[0]);
+    }
+    // All four slots filled: nothing is replaced.
+    SetUp();
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        dropOn(ui::kSlotPictures[slot], {picture("p" + std::to_string(slot) + ".png", 10, 10, kRed)});
+    putOnClipboard(host::pngClipboardFormat(),
+                   testing::encodePicture(testing::solidPicture(8, 8, kBlue), kPngFormatText));
+    pressControlKey(ui::kPasteKey);
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(kAllSlotsFullMessage)});
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        EXPECT_EQ(host::readText(ui::kSlotLabels[slot]), "p" + std::to_string(slot));
+}
+
+TEST_F(ClipboardFlow, CtrlVInAnEditBoxIsLeftToTheBox) {
+    putOnClipboard(host::pngClipboardFormat(),
+                   testing::encodePicture(testing::solidPicture(8, 8, kBlue), kPngFormatText));
+    pressControlKey(ui::kPasteKey, host::controlHandle(ui::kThicknessBox));
+    EXPECT_FALSE(slotPath1.has_value());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ClipboardFlow, APictureBoxsMenuPastesThereAndRemovesThatSlotAlone) {
+    dropOn(ui::kSlotPictures[0], {picture("one.png", 10, 10, kRed)});
+    dropOn(ui::kSlotPictures[1], {picture("two.png", 10, 10, kGreen)});
+    dropOn(ui::kSlotPictures[2], {picture("three.png", 10, 10, kBlue)});
+    EXPECT_EQ(chooseFromMenu(ui::kSlotPictures[1], "移除"), (std::vector<std::string>{"粘贴", "移除"}));
+    EXPECT_FALSE(slotPath2.has_value());
+    EXPECT_EQ(host::readText(ui::kSlotLabels[1]), ui::kSlotLabelDefaults[1]);
+    EXPECT_FALSE(shown(ui::kSlotPictures[1]));
+    EXPECT_EQ(host::readText(ui::kSlotLabels[0]), "one");
+    EXPECT_EQ(host::readText(ui::kSlotLabels[2]), "three");
+    EXPECT_EQ(joinCount, 2);
+    // "粘贴" on a filled box replaces its picture, as a drop on it does.
+    putOnClipboard(host::pngClipboardFormat(),
+                   testing::encodePicture(testing::solidPicture(10, 10, kYellow), kPngFormatText));
+    chooseFromMenu(ui::kSlotPictures[2], "粘贴");
+    EXPECT_TRUE(isPastedLabel(host::readText(ui::kSlotLabels[2])));
+    EXPECT_TRUE(shown(ui::kSlotPictures[2]));
+    EXPECT_FALSE(slotPath2.has_value());
+    // The split tab's box has the same menu.
+    showPage(kSplitPage);
+    EXPECT_EQ(chooseFromMenu(ui::kSplitSourcePicture, "粘贴"), (std::vector<std::string>{"粘贴", "移除"}));
+    EXPECT_TRUE(isPastedLabel(host::readText(ui::kSplitSourceLabel)));
+    chooseFromMenu(ui::kSplitSourcePicture, "移除");
+    EXPECT_FALSE(splitSourcePath.has_value());
+    EXPECT_EQ(host::readText(ui::kSplitSourceLabel), ui::kSplitSourceLabelDefault);
+}
+
+TEST_F(ClipboardFlow, CopyOffersTheJoinAndMakesEachFormatOnlyWhenItIsPasted) {
+    dropOn(ui::kSlotPictures[0], {picture("red.png", 40, 30, kRed)});
+    dropOn(ui::kSlotPictures[1], {picture("blue.png", 20, 10, kBlue)});
+    host::writeText(ui::kThicknessBox, "3");
+    pressControlKey(ui::kCopyKey);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+    EXPECT_TRUE(IsClipboardFormatAvailable(host::pngClipboardFormat()));
+    EXPECT_TRUE(renders.empty());
+    // Saved as "保存" writes it.
+    chooseFolder(testing::pathText(folder.path()));
+    click(ui::kJoinChooseOutput);
+    click(ui::kJoinSave);
+    const testing::DecodedPicture saved =
+        testing::decodePictureFile(testing::textPath(host::readText(ui::kJoinOutputBox)));
+    ASSERT_TRUE(saved.loaded);
+    ASSERT_EQ(saved.picture.width, 80);  // the bars lie over the cells
+    EXPECT_TRUE(renders.empty());
+
+    const ByteArray dib = clipboardData(CF_DIB);
+    EXPECT_EQ(renders, std::vector<UINT>{CF_DIB});
+    const BitmapFile file = bitmapFileFromClipboard(dib);
+    ASSERT_EQ(file.problem, ClipboardBitmapProblem::none);
+    const testing::DecodedPicture fromDib = testing::decodePicture(file.bytes);
+    ASSERT_TRUE(fromDib.loaded);
+    ASSERT_EQ(fromDib.picture.width, saved.picture.width);
+    ASSERT_EQ(fromDib.picture.height, saved.picture.height);
+    for (int y = 0; y < saved.picture.height; ++y)
+        for (int x = 0; x < saved.picture.width; ++x)
+            ASSERT_EQ(fromDib.picture.at(x, y) | 0xFF000000u, saved.picture.at(x, y)) << x << "," << y;
+
+    const testing::DecodedPicture fromPng = testing::decodePicture(clipboardData(host::pngClipboardFormat()));
+    EXPECT_EQ(renders, (std::vector<UINT>{CF_DIB, host::pngClipboardFormat()}));
+    ASSERT_TRUE(fromPng.loaded);
+    EXPECT_EQ(fromPng.format, kPngFormatText);
+    EXPECT_EQ(fromPng.picture.pixels, saved.picture.pixels);
+    // Pasted again, nothing is made again.
+    clipboardData(CF_DIB);
+    EXPECT_EQ(renders.size(), 2u);
+}
+
+TEST_F(ClipboardFlow, WhatWasNotPastedIsMadeBeforeTheWindowLetsGoOfTheClipboard) {
+    dropOn(ui::kSlotPictures[0], {picture("red.png", 12, 8, kRed)});
+    chooseFromMenu(ui::kJoinPreview, "复制");
+    EXPECT_TRUE(renders.empty());
+    SendMessageW(window, WM_RENDERALLFORMATS, 0, 0);
+    EXPECT_EQ(renders.size(), 2u);
+    const testing::DecodedPicture fromPng = testing::decodePicture(clipboardData(host::pngClipboardFormat()));
+    ASSERT_TRUE(fromPng.loaded);
+    EXPECT_EQ(fromPng.picture.at(6, 4), kRed);
+    EXPECT_EQ(renders.size(), 2u);
+}
+
+TEST_F(ClipboardFlow, CopyWithNoPictureSaysSoAndLeavesTheClipboardAlone) {
+    putOnClipboard(CF_TEXT, {'k', 'e', 'e', 'p', 0});
+    pressControlKey(ui::kCopyKey);
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(kNothingToCopyMessage)});
+    EXPECT_EQ(clipboardData(CF_TEXT).at(0), 'k');
+}
+
+TEST_F(ClipboardFlow, ThePreviewsMenuSavesAsTheChosenEndingAsks) {
+    dropOn(ui::kSlotPictures[0], {picture("red.png", 16, 12, kRed)});
+    dropOn(ui::kSlotPictures[1], {picture("green.png", 16, 12, kGreen)});
+    EXPECT_EQ(chooseFromMenu(ui::kJoinPreview, ""), (std::vector<std::string>{"复制", "保存", "另存为…"}));
+    const struct {
+        const char* name;
+        const char* format;
+    } cases[] = {{"a.png", kPngFormatText},
+                 {"b.BMP", kBmpFormatText},
+                 {"c.jpeg", kJpegFormatText},
+                 {"d.gif", kGifFormatText},
+                 {"e.tif", kTiffFormatText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const std::string path = folder.file(c.name);
+        host::setSaveDialogHook([&](const std::string& suggested) {
+            EXPECT_EQ(suggested.rfind("拼接图_", 0), 0u) << suggested;
+            return path;
+        });
+        chooseFromMenu(ui::kJoinPreview, "另存为…");
+        EXPECT_EQ(messages, std::vector<std::string>{savedMessage(path)});
+        const testing::DecodedPicture saved = testing::decodePictureFile(testing::textPath(path));
+        ASSERT_TRUE(saved.loaded);
+        EXPECT_EQ(saved.format, c.format);
+        EXPECT_EQ(saved.picture.width, 32);
+    }
+    // An ending no format has, or a cancelled dialog: nothing is written.
+    messages.clear();
+    host::setSaveDialogHook([&](const std::string&) { return folder.file("x.webp"); });
+    chooseFromMenu(ui::kJoinPreview, "另存为…");
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(kUnknownEndingMessage)});
+    EXPECT_FALSE(std::filesystem::exists(testing::textPath(folder.file("x.webp"))));
+    host::setSaveDialogHook([&](const std::string&) { return std::string(); });
+    chooseFromMenu(ui::kJoinPreview, "另存为…");
+    EXPECT_EQ(messages.size(), 1u);
+    // "保存" is the button's: without a chosen folder it asks for one.
+    chooseFromMenu(ui::kJoinPreview, "保存");
+    EXPECT_EQ(messages.back(), kWrongSavePathMessage);
+}
+
+TEST_F(ClipboardFlow, OnTheSplitTabCtrlVFillsTheSourceAndCtrlCCopiesItsPicture) {
+    showPage(kSplitPage);
+    host::writeText(ui::kRowCountBox, "2");
+    host::writeText(ui::kThicknessBox, "2");
+    host::writeColour(ui::kColourPicker, RGB(0, 0, 255));
+    putOnClipboard(CF_DIB, dibOf(testing::solidPicture(20, 10, kGreen)));
+    pressControlKey(ui::kPasteKey);
+    EXPECT_TRUE(isPastedLabel(host::readText(ui::kSplitSourceLabel)));
+    EXPECT_FALSE(slotPath1.has_value());
+    ASSERT_TRUE(shown(ui::kSplitPreview));
+    EXPECT_EQ(shownAt(ui::kSplitPreview, 0.5, 0.2), kGreen);
+    pressControlKey(ui::kCopyKey);
+    EXPECT_TRUE(renders.empty());
+    const testing::DecodedPicture copied = testing::decodePicture(clipboardData(host::pngClipboardFormat()));
+    ASSERT_TRUE(copied.loaded);
+    EXPECT_EQ(copied.picture.width, 20);
+    EXPECT_EQ(copied.picture.height, 10);
+    EXPECT_EQ(copied.picture.at(10, 2), kGreen);
+    EXPECT_EQ(copied.picture.at(10, 4), kBlue);  // the line ending at the bands' boundary
+}
+
+TEST_F(ClipboardFlow, ThePastedPicturesGoWithTheProgramsFolder) {
+    putOnClipboard(host::pngClipboardFormat(),
+                   testing::encodePicture(testing::solidPicture(8, 8, kBlue), kPngFormatText));
+    pressControlKey(ui::kPasteKey);
+    ASSERT_TRUE(slotPath1.has_value());
+    const std::filesystem::path kept = testing::textPath(*slotPath1);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    click(ui::kJoinClear);
+    removeProgramTemporaryFolder();
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(kept.parent_path()));
+}
+
+}  // namespace
+}  // namespace pixmora
