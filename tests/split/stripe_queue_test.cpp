@@ -11,6 +11,7 @@
 #include "split/split_composition.h"
 #include "split/stripe_queue.h"
 #include "tests/support/composition_support.h"
+#include "tests/support/reference_composition.h"
 
 namespace pixmora {
 namespace {
