@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 #include "imaging/guid_text.h"
@@ -10,12 +11,13 @@ namespace pixmora::cli {
 namespace {
 
 constexpr int kLargestNumber = 10000;
+// The most pictures a grid join takes, and the most columns it has.
+constexpr int kMostGridPictures = 64;
 
-bool parseWhole(std::string_view text, int lowest, int& value) {
+bool parseWhole(std::string_view text, int lowest, int& value, int highest = kLargestNumber) {
     int parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size() || parsed < lowest || parsed > kLargestNumber)
-        return false;
+    if (error != std::errc() || end != text.data() + text.size() || parsed < lowest || parsed > highest) return false;
     value = parsed;
     return true;
 }
@@ -45,6 +47,17 @@ std::optional<std::string> formatNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// Sets the join's layout from --layout's value or --stacked ("column"); a
+// second layout that differs from the first is an error.
+std::optional<std::string> chooseLayout(Options& options, std::string& chosen, const std::string& name) {
+    if (name != "row" && name != "column" && name != "grid") return "--layout needs one of row, column, grid";
+    if (!chosen.empty() && chosen != name) return "two different layouts given: " + chosen + " and " + name;
+    chosen = name;
+    options.stacked = name == "column";
+    options.grid = name == "grid";
+    return std::nullopt;
+}
+
 ParsedCommandLine usageError(std::string message) {
     ParsedCommandLine parsed;
     parsed.kind = ParsedCommandLine::Kind::usageError;
@@ -57,15 +70,21 @@ ParsedCommandLine usageError(std::string message) {
 std::string_view usageText() {
     return "usage:\n"
            "  pixmora-cli join  [options] -o OUT PICTURE1 [PICTURE2 [PICTURE3 [PICTURE4]]]\n"
+           "  pixmora-cli join  --layout grid [options] -o OUT PICTURE1 [PICTURE2 ...]  (up to 64)\n"
            "  pixmora-cli split [options] -o OUT PICTURE\n"
            "  pixmora-cli tiles [options] -o FOLDER PICTURE\n"
            "    tiles: the picture cut into rows x cols tiles, written into FOLDER (made when\n"
            "    missing) as NAME_1.EXT ... NAME_9.EXT row by row (NAME_01.EXT ... from ten\n"
            "    tiles on, zero-padded to the largest number's width); all of them or none\n"
            "options:\n"
-           "  --stacked          join only: one above the other (default: side by side)\n"
+           "  --layout L         join only: row (side by side, the default), column (one above the other)\n"
+           "                     or grid (--cols columns, default 2, filled row by row; empty cells in the\n"
+           "                     bar colour; one to 64 pictures)\n"
+           "  --stacked          join only: the same as --layout column\n"
+           "  --keep-proportions join only: no picture distorted: a row's pictures scaled to the tallest's\n"
+           "                     height, a column's to the widest's width, a grid's to fit their cells, centred\n"
            "  --rows R           split and tiles: horizontal bands (default 1)\n"
-           "  --cols C           split and tiles: vertical bands (default 1)\n"
+           "  --cols C           split and tiles: vertical bands (default 1); join: the grid's columns (1 to 64)\n"
            "  --thickness N      join and split: bar and line thickness in pixels (default 1)\n"
            "  --colour RRGGBB    join and split: bar and line colour, hex, with or without '#' (default FFFFFF)\n"
            "  --no-border        join and split: no bottom and right edge bars or lines (default: drawn)\n"
@@ -100,6 +119,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     const bool join = options.command == Command::join;
     const bool tiles = options.command == Command::tiles;
     bool onlyPicturesFollow = false;
+    std::string layout;         // join: the layout named so far
+    bool columnsGiven = false;  // join: --cols
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (onlyPicturesFollow || argument.empty() || argument[0] != '-' || argument == "-") {
@@ -112,7 +133,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
         auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
         if (argument == "--stacked" && join) {
-            options.stacked = true;
+            if (auto error = chooseLayout(options, layout, "column")) return usageError(*error);
+        } else if (argument == "--layout" && join) {
+            const std::string* name = value();
+            if (auto error = chooseLayout(options, layout, name ? *name : "")) return usageError(*error);
+        } else if (argument == "--cols" && join) {
+            const std::string* number = value();
+            if (!number || !parseWhole(*number, 1, options.gridColumns, kMostGridPictures))
+                return usageError("--cols needs a whole number from 1 to 64 for join");
+            columnsGiven = true;
+        } else if (argument == "--keep-proportions" && join) {
+            options.keepProportions = true;
         } else if (argument == "--no-border" && !tiles) {
             options.border = false;
         } else if (argument == "--timings") {
@@ -147,7 +178,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.output.empty())
         return usageError(tiles ? "no output folder given (-o FOLDER)" : "no output file given (-o OUT)");
-    if (join && (options.pictures.empty() || options.pictures.size() > 4))
+    if (join && columnsGiven && !options.grid) return usageError("--cols needs --layout grid for join");
+    if (join && options.grid &&
+        (options.pictures.empty() || options.pictures.size() > static_cast<std::size_t>(kMostGridPictures)))
+        return usageError("a grid join takes one to 64 pictures");
+    if (join && !options.grid && (options.pictures.empty() || options.pictures.size() > 4))
         return usageError("join takes one to four pictures");
     if (!join && options.pictures.size() != 1) return usageError(arguments[0] + " takes exactly one picture");
     parsed.kind = ParsedCommandLine::Kind::run;

@@ -15,6 +15,11 @@ enum class Command { join, split, tiles };
 struct Options {
     Command command = Command::join;
     bool stacked = false;
+    // join: a grid of gridColumns columns, as many rows as the pictures fill
+    // (--layout grid, --cols C), instead of one row or column.
+    bool grid = false;
+    int gridColumns = 2;
+    bool keepProportions = false;  // join: no picture distorted
     int rows = 1;
     int cols = 1;
     int thickness = 1;

@@ -127,10 +127,20 @@ RunResult runCommand(const Options& options, const std::function<void(std::strin
     ExportResult result;
     if (options.command == Command::join) {
         JoinSettings settings;
-        for (std::size_t k = 0; k < options.pictures.size() && k < settings.slotPaths.size(); ++k)
-            settings.slotPaths[k] = usablePath(options.pictures[k]);
+        for (std::size_t k = 0; k < options.pictures.size(); ++k) {
+            if (k < settings.slotPaths.size())
+                settings.slotPaths[k] = usablePath(options.pictures[k]);
+            else if (options.grid)
+                settings.morePaths.push_back(usablePath(options.pictures[k]));
+        }
         settings.count = static_cast<int>(std::min<std::size_t>(options.pictures.size(), settings.slotPaths.size()));
         settings.stacked = options.stacked;
+        settings.grid = options.grid;
+        settings.gridColumns = options.gridColumns;
+        // As many rows as the pictures fill.
+        const int pictures = static_cast<int>(options.pictures.size());
+        settings.gridRows = (pictures + options.gridColumns - 1) / std::max(1, options.gridColumns);
+        settings.keepProportions = options.keepProportions;
         applySharedOptions(settings, options, observer);
         result = exportJoin(settings, output);
     } else {

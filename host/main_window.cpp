@@ -99,6 +99,7 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     case ControlKind::PictureBox: handle = createPictureBox(window, id, place); break;
     case ControlKind::Button: handle = standard(0, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP); break;
     case ControlKind::RadioButton: handle = standard(0, WC_BUTTONW, BS_AUTORADIOBUTTON | WS_TABSTOP); break;
+    case ControlKind::CheckBox: handle = standard(0, WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP); break;
     }
     if (!handle) return nullptr;
     if (control.page != kAllPages && control.page != 0) ShowWindow(handle, SW_HIDE);
@@ -109,7 +110,8 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     }
     if (control.kind == ControlKind::SpinnerEditBox)
         companion = createSpinner(window, handle, place, control.spinnerMinimum, control.spinnerMaximum);
-    if (control.kind == ControlKind::RadioButton && control.ticked) SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
+    if ((control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox) && control.ticked)
+        SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
     return handle;
 }
 
@@ -167,9 +169,10 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     case WM_CTLCOLORSTATIC: {
         auto label = reinterpret_cast<HWND>(lParam);
         const RegisteredControl* control = findControl(label);
-        // Labels and radio buttons show the tab page or window beneath them.
+        // Labels, radio buttons and check boxes show the tab page or window beneath them.
         if (control && (control->description.kind == ControlKind::TransparentLabel ||
-                        control->description.kind == ControlKind::RadioButton))
+                        control->description.kind == ControlKind::RadioButton ||
+                        control->description.kind == ControlKind::CheckBox))
             return reinterpret_cast<LRESULT>(paintTransparentLabelBackground(label, reinterpret_cast<HDC>(wParam)));
         break;
     }

@@ -18,6 +18,7 @@ enum class ControlKind {
     PictureBox,
     Button,
     RadioButton,
+    CheckBox,  // a plain check box, its caption right of the box
 };
 
 // The control is visible on every page.
@@ -42,7 +43,7 @@ struct ControlDescription {
     // Spinner of a SpinnerEditBox.
     int spinnerMinimum = 0;
     int spinnerMaximum = 100;
-    // Buttons, radio buttons, toggles.
+    // Buttons, radio buttons, check boxes, toggles.
     bool ticked = false;
     bool boldFont = false;  // the bold 16-pixel GB2312 font instead of the default
     COLORREF textColour = RGB(0, 0, 0);

@@ -1,14 +1,15 @@
 #pragma once
 // The joined picture: up to four pictures in a row or a column, each stretched
 // to one common cell size, with divider bars between them and, on request,
-// bars along the bottom and right edges. Settings in, encoded bytes out; the
+// bars along the bottom and right edges; or the pictures in a grid; and in
+// either, on request, each picture keeping its proportions. Settings in, encoded bytes out; the
 // window reads its controls into JoinSettings, a command line can fill it too.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-
 #include <string_view>
+#include <vector>
 
 #include "export/composed_picture.h"
 #include "export/composition_settings.h"
@@ -23,6 +24,20 @@ struct JoinSettings : CompositionSettings {
     // How many slots count as filled, 0 to 4: the number of cells.
     int count = 0;
     bool stacked = false;  // one column instead of one row
+    // A grid of gridColumns x gridRows cells, filled row by row (slot k in
+    // cell k), instead of one row or column; count and stacked are then not
+    // looked at, and a cell without a picture is filled in the bar colour.
+    bool grid = false;
+    int gridColumns = 2;
+    int gridRows = 2;
+    // The pictures after the fourth, for a grid of more cells (the command
+    // line's); left out of a row or column.
+    std::vector<std::string> morePaths;
+    // No picture is distorted: in a row every picture is scaled to the height
+    // of the tallest, in a column to the width of the widest, with its own
+    // proportions; in a grid each is scaled to the largest size that fits the
+    // cell and centred in it, the rest of the cell in the bar colour.
+    bool keepProportions = false;
 };
 
 // Composes the joined picture, encoded in the format of slot 1's picture

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/shared_types.h"
+#include "join/join_arrangement.h"
 
 namespace pixmora {
 
@@ -28,5 +29,24 @@ struct JoinGeometry {
 // a finite number counts as 0.
 JoinGeometry joinGeometry(int count, std::int32_t cellWidth, std::int32_t cellHeight, double thickness, bool stacked,
                           bool border);
+
+// The same join as an arrangement: the cells of the first `count` slots (held
+// to 0..4) are where their pictures go; nothing is filled.
+JoinArrangement arrangementOf(const JoinGeometry& geometry, int count);
+
+// One row (or one column when stacked) of pictures that keep their
+// proportions: each is scaled to the cell's height (its width when stacked),
+// its other side rounded to the nearest whole pixel and at least one, so the
+// cells differ in length. A slot without a picture (0 x 0) takes a cell of
+// cellWidth x cellHeight, filled in the bar colour. Bars as joinGeometry puts
+// them: centred on each seam and, with `border`, along the far end and the
+// side. Every picture given gets a cell.
+JoinArrangement keptProportionsArrangement(const std::vector<PixelSize>& pictures, std::int32_t cellWidth,
+                                           std::int32_t cellHeight, double thickness, bool stacked, bool border);
+
+// A whole-pixel canvas side from a product formed in double, truncated toward
+// zero; a side GDI+ could never allocate is held at the largest it accepts,
+// where the bitmap creation then fails instead of the size wrapping around.
+std::int32_t wholeCanvasSide(double product);
 
 }  // namespace pixmora

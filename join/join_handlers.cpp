@@ -23,6 +23,8 @@ JoinSettings readJoinSettings() {
     settings.slotPaths = {slotPath1, slotPath2, slotPath3, slotPath4};
     settings.count = joinCount;
     settings.stacked = host::readTickState(ui::kStacked) == 1;
+    settings.grid = host::readTickState(ui::kGrid) == 1;
+    settings.keepProportions = host::readTickState(ui::kKeepProportions) == 1;
     readSharedSettings(settings);
     settings.loadPictures = [](const auto& paths) { return keptPictures().load(paths); };
     return settings;

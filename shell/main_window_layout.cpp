@@ -82,17 +82,31 @@ ControlDescription button(string_view name, int page, int left, int top, int wid
             .text = string(text)};
 }
 
-ControlDescription radio(string_view name, int top, string_view text, bool ticked) {
+ControlDescription radio(string_view name, int top, string_view text, bool ticked, int width = 56) {
     return {.name = string(name),
             .kind = ControlKind::RadioButton,
             .page = 0,
             .left = 752,
             .top = top,
-            .width = 56,
+            .width = width,
             .height = 24,
             .text = string(text),
             .ticked = ticked,
             .boldFont = true};
+}
+
+// Below the radio buttons and as wide as the widest, its box under their
+// circles. In the default font: four characters of the radio buttons' font
+// would run past the tab control's edge.
+ControlDescription checkBox(string_view name, int top, string_view text) {
+    return {.name = string(name),
+            .kind = ControlKind::CheckBox,
+            .page = 0,
+            .left = 752,
+            .top = top,
+            .width = 72,
+            .height = 24,
+            .text = string(text)};
 }
 
 ControlDescription countBox(string_view name, int top) {
@@ -157,6 +171,9 @@ host::WindowDescription buildLayout() {
     c.push_back(button(ui::kJoinSave, kJoinPage, 747, 123, 65, 32, ui::kSaveText));
     c.push_back(radio(ui::kSideBySide, 168, ui::kSideBySideText, true));
     c.push_back(radio(ui::kStacked, 192, ui::kStackedText, false));
+    // One more character than the two above, so a little wider.
+    c.push_back(radio(ui::kGrid, 216, ui::kGridText, false, 72));
+    c.push_back(checkBox(ui::kKeepProportions, 240, ui::kKeepProportionsText));
     c.push_back(outputBox(ui::kJoinOutputBox, kJoinPage));
     c.push_back(button(ui::kJoinChooseOutput, kJoinPage, 617, 289, 104, 24, ui::kChooseOutputText));
     c.push_back(pictureBox(ui::kJoinPreview, kJoinPage, 9, 321, 728, 384));

@@ -60,11 +60,18 @@ inline constexpr std::string_view kJoinHintText = "请将需要处理的图片�
 inline constexpr ControlName kJoinClear = "清空";
 inline constexpr ControlName kJoinRegenerate = "重新生成";
 inline constexpr ControlName kJoinSave = "保存";
-// The two radio buttons: pictures side by side (ticked at start) or stacked.
+// The radio buttons: pictures side by side (ticked at start) or stacked.
 inline constexpr ControlName kSideBySide = "横拼";
 inline constexpr std::string_view kSideBySideText = "横拼";
 inline constexpr ControlName kStacked = "竖拼";
 inline constexpr std::string_view kStackedText = "竖拼";
+// The third, below them: the pictures in two columns and two rows, slot 1 to 4
+// left to right and top to bottom.
+inline constexpr ControlName kGrid = "田字拼";
+inline constexpr std::string_view kGridText = "田字拼";
+// Ticked: no picture is distorted, each keeps its proportions.
+inline constexpr ControlName kKeepProportions = "保持比例";
+inline constexpr std::string_view kKeepProportionsText = "保持比例";
 inline constexpr ControlName kJoinOutputBox = "保存框";
 inline constexpr ControlName kJoinChooseOutput = "保存位";
 inline constexpr ControlName kJoinPreview = "图片框存";
@@ -116,6 +123,8 @@ inline constexpr auto kControlNames = std::to_array<ControlName>({
     kJoinSave,
     kSideBySide,
     kStacked,
+    kGrid,
+    kKeepProportions,
     kJoinOutputBox,
     kJoinChooseOutput,
     kJoinPreview,

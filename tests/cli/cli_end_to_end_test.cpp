@@ -76,6 +76,49 @@ TEST_F(CliEndToEnd, JoinWritesTheWindowsPicture) {
     EXPECT_EQ(folderEntries(folder.path()), (std::set<std::string>{"first.png", "second.bmp", "joined 拼接.out"}));
 }
 
+// Five pictures in a grid of three columns, each kept in proportion and
+// centred in its cell of the widest x tallest, the empty sixth cell in the bar
+// colour: the window's composition's pixels.
+TEST_F(CliEndToEnd, AGridOfFivePicturesKeptInProportion) {
+    const std::string third = write("third.png", testing::solidPicture(40, 50, kGreen), kPngFormatText);
+    const std::string out = folder.file("grid.png");
+    const CliRun run = runCli({"join", "--layout", "grid", "--cols", "3", "--keep-proportions", "--thickness", "0",
+                               "--no-border", "--colour", "ff0000", "-o", out, first, second, third, third, third});
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+    const testing::DecodedPicture written = testing::decodePictureFile(testing::textPath(out));
+    ASSERT_TRUE(written.loaded);
+    ASSERT_EQ(written.picture.width, 120);
+    ASSERT_EQ(written.picture.height, 100);
+    constexpr std::uint32_t kRed = 0xFFFF0000;
+    // The 40 x 30 first picture, 10 below the top of its 40 x 50 cell.
+    EXPECT_EQ(written.picture.at(20, 9), kRed);
+    EXPECT_EQ(written.picture.at(5, 15), kBlue);
+    EXPECT_EQ(written.picture.at(25, 15), kYellow);
+    EXPECT_EQ(written.picture.at(20, 40), kRed);
+    // The 20 x 50 second, 10 right of its cell's left side.
+    EXPECT_EQ(written.picture.at(49, 25), kRed);
+    EXPECT_EQ(written.picture.at(50, 25), kYellow);
+    EXPECT_EQ(written.picture.at(70, 25), kRed);
+    EXPECT_EQ(written.picture.at(100, 25), kGreen);
+    EXPECT_EQ(written.picture.at(60, 75), kGreen);
+    EXPECT_EQ(written.picture.at(100, 75), kRed);  // no sixth picture
+
+    JoinSettings settings;
+    settings.slotPaths = {first, second, third, third};
+    settings.morePaths = {third};
+    settings.grid = true;
+    settings.gridColumns = 3;
+    settings.gridRows = 2;
+    settings.keepProportions = true;
+    settings.thickness = 0;
+    settings.border = false;
+    settings.colour = 0x0000FF;
+    const ComposedPicture window = composeJoin(settings);
+    ASSERT_EQ(window.problem, ComposeProblem::none);
+    EXPECT_EQ(written.picture.pixels, testing::decodePicture(window.bytes).picture.pixels);
+}
+
 TEST_F(CliEndToEnd, SplitInAnotherFormatWritesTheWindowsPictureInThatFormat) {
     const std::string out = folder.file("split.jpg");
     const CliRun run = runCli({"split", "--rows", "3", "--cols", "2", "--thickness", "2", "--no-border", "--format",

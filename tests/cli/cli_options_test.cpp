@@ -210,6 +210,71 @@ TEST(CliOptions, UsageErrorsSayWhatIsWrong) {
     }
 }
 
+// The given pictures' names followed by `count` more, p1 ... pN.
+std::vector<std::string> withPictures(std::vector<std::string> arguments, int count) {
+    for (int k = 1; k <= count; ++k) arguments.push_back("p" + std::to_string(k));
+    return arguments;
+}
+
+struct LayoutCase {
+    std::vector<std::string> arguments;
+    bool stacked, grid;
+    int gridColumns;
+    bool keepProportions;
+};
+
+TEST(CliOptions, JoinLayoutsColumnsAndKeptProportions) {
+    const std::vector<LayoutCase> cases = {
+        {withPictures({"join", "-o", "x"}, 1), false, false, 2, false},
+        {withPictures({"join", "--layout", "row", "-o", "x"}, 4), false, false, 2, false},
+        {withPictures({"join", "--layout", "column", "-o", "x"}, 2), true, false, 2, false},
+        {withPictures({"join", "--stacked", "--layout", "column", "--stacked", "-o", "x"}, 1), true, false, 2, false},
+        {withPictures({"join", "--layout", "grid", "-o", "x"}, 3), false, true, 2, false},
+        {withPictures({"join", "--cols", "3", "--layout", "grid", "--keep-proportions", "-o", "x"}, 64), false, true, 3,
+         true},
+        {withPictures({"join", "--layout", "grid", "--cols", "64", "-o", "x"}, 1), false, true, 64, false},
+        {withPictures({"join", "--keep-proportions", "--stacked", "-o", "x"}, 2), true, false, 2, true},
+    };
+    for (const LayoutCase& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.arguments) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const ParsedCommandLine parsed = parseCommandLine(c.arguments);
+        ASSERT_EQ(parsed.kind, Kind::run) << parsed.error;
+        EXPECT_EQ(parsed.options.stacked, c.stacked);
+        EXPECT_EQ(parsed.options.grid, c.grid);
+        EXPECT_EQ(parsed.options.gridColumns, c.gridColumns);
+        EXPECT_EQ(parsed.options.keepProportions, c.keepProportions);
+        EXPECT_EQ(parsed.options.cols, 1);  // the split's columns are not the grid's
+    }
+    const std::vector<RefusedCase> refused = {
+        {withPictures({"join", "--layout", "diagonal", "-o", "x"}, 1), "--layout needs one of row, column, grid"},
+        {{"join", "--layout"}, "--layout needs"},
+        {withPictures({"join", "--stacked", "--layout", "grid", "-o", "x"}, 1), "two different layouts given"},
+        {withPictures({"join", "--layout", "grid", "--layout", "row", "-o", "x"}, 1), "two different layouts given"},
+        {withPictures({"join", "--cols", "3", "-o", "x"}, 1), "--cols needs --layout grid for join"},
+        {withPictures({"join", "--layout", "grid", "--cols", "0", "-o", "x"}, 1), "--cols needs a whole number"},
+        {withPictures({"join", "--layout", "grid", "--cols", "65", "-o", "x"}, 1), "--cols needs a whole number"},
+        {withPictures({"join", "--layout", "grid", "-o", "x"}, 65), "a grid join takes one to 64 pictures"},
+        {{"join", "--layout", "grid", "-o", "x"}, "a grid join takes one to 64 pictures"},
+        {withPictures({"join", "--layout", "column", "-o", "x"}, 5), "one to four"},
+        {withPictures({"join", "--keep-proportions", "-o", "x"}, 5), "one to four"},
+        {withPictures({"split", "--layout", "grid", "-o", "x"}, 1), "unknown option '--layout' for split"},
+        {withPictures({"split", "--keep-proportions", "-o", "x"}, 1), "unknown option '--keep-proportions' for split"},
+        {withPictures({"tiles", "--layout", "grid", "-o", "x"}, 1), "unknown option '--layout' for tiles"},
+    };
+    for (const RefusedCase& c : refused) {
+        std::string shown;
+        for (const std::string& a : c.arguments) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const ParsedCommandLine parsed = parseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.kind, Kind::usageError);
+        EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos) << parsed.error;
+    }
+    EXPECT_NE(usageText().find("--layout L"), std::string_view::npos);
+    EXPECT_NE(usageText().find("--keep-proportions"), std::string_view::npos);
+}
+
 TEST(CliOptions, HelpAndVersionWinOverEverythingBeforeTheSeparator) {
     EXPECT_EQ(parseCommandLine({"--help"}).kind, Kind::help);
     EXPECT_EQ(parseCommandLine({"-h"}).kind, Kind::help);

@@ -169,6 +169,8 @@ const ControlCase kControls[] = {
     {"保存", "Button", 747, 123, 65, 32, "保存", 0},
     {"横拼", "Button", 752, 168, 56, 24, "横拼", 0},
     {"竖拼", "Button", 752, 192, 56, 24, "竖拼", 0},
+    {"田字拼", "Button", 752, 216, 72, 24, "田字拼", 0},
+    {"保持比例", "Button", 752, 240, 72, 24, "保持比例", 0},
     {"保存框", "Edit", 9, 289, 600, 24, "请选择保存位置", 0},
     {"保存位", "Button", 617, 289, 104, 24, "选择保存位置", 0},
     {"图片框存", "PixmoraPictureBox", 9, 321, 728, 384, "", 0},
@@ -267,8 +269,9 @@ TEST_F(MainWindowTest, InitialSettingsOfTheSharedAndJoinControls) {
 TEST_F(MainWindowTest, TabStopsAreTheInputControlsOnly) {
     for (ui::ControlName name :
          {ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle, ui::kJoinClear, ui::kJoinRegenerate, ui::kJoinSave,
-          ui::kSideBySide, ui::kStacked, ui::kJoinChooseOutput, ui::kRowCountBox, ui::kColumnCountBox, ui::kSplitClear,
-          ui::kSplitRegenerate, ui::kSplitSave, ui::kSplitSaveTiles, ui::kSplitChooseOutput}) {
+          ui::kSideBySide, ui::kStacked, ui::kGrid, ui::kKeepProportions, ui::kJoinChooseOutput, ui::kRowCountBox,
+          ui::kColumnCountBox, ui::kSplitClear, ui::kSplitRegenerate, ui::kSplitSave, ui::kSplitSaveTiles,
+          ui::kSplitChooseOutput}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(style(name) & WS_TABSTOP);
     }
@@ -281,7 +284,7 @@ TEST_F(MainWindowTest, TabStopsAreTheInputControlsOnly) {
 
 TEST_F(MainWindowTest, NamedCaptionsUseTheBoldGb2312FontAndTheRestTheDefault) {
     for (ui::ControlName name : {ui::kThicknessCaption, ui::kRowCountCaption, ui::kColumnCountCaption,
-                                 ui::kColourCaption, ui::kSideBySide, ui::kStacked, ui::kBorderToggle}) {
+                                 ui::kColourCaption, ui::kSideBySide, ui::kStacked, ui::kGrid, ui::kBorderToggle}) {
         SCOPED_TRACE(name);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(host::controlHandle(name), WM_GETFONT, 0, 0));
         const LOGFONTW description = host::fontDescription(font);
@@ -290,7 +293,7 @@ TEST_F(MainWindowTest, NamedCaptionsUseTheBoldGb2312FontAndTheRestTheDefault) {
         EXPECT_EQ(description.lfCharSet, GB2312_CHARSET);
     }
     for (ui::ControlName name :
-         {ui::kJoinHint, ui::kSplitHint, ui::kJoinClear, ui::kSlotLabels[0], ui::kThicknessBox}) {
+         {ui::kJoinHint, ui::kSplitHint, ui::kJoinClear, ui::kSlotLabels[0], ui::kThicknessBox, ui::kKeepProportions}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(host::controlHandle(name), WM_GETFONT, 0, 0)),
                   host::defaultControlFont());
@@ -308,6 +311,28 @@ TEST_F(MainWindowTest, RadioButtonsFormOneGroup) {
     EXPECT_EQ(host::readTickState(ui::kStacked), 0);
     host::writeTickState(ui::kStacked, true);
     EXPECT_EQ(host::readTickState(ui::kSideBySide), 0);
+    host::writeTickState(ui::kSideBySide, true);
+    EXPECT_EQ(host::readTickState(ui::kStacked), 0);
+}
+
+// "田字拼" is the group's third choice; "保持比例" below it is a check box of
+// its own, apart from the group and unticked at start.
+TEST_F(MainWindowTest, TheGridIsTheThirdRadioButtonAndKeepProportionsAPlainCheckBox) {
+    EXPECT_EQ(host::readTickState(ui::kGrid), 0);
+    EXPECT_EQ(host::readTickState(ui::kKeepProportions), 0);
+    EXPECT_EQ(style(ui::kGrid) & BS_TYPEMASK, static_cast<LONG_PTR>(BS_AUTORADIOBUTTON));
+    EXPECT_EQ(style(ui::kKeepProportions) & BS_TYPEMASK, static_cast<LONG_PTR>(BS_AUTOCHECKBOX));
+    SendMessageW(host::controlHandle(ui::kKeepProportions), BM_CLICK, 0, 0);
+    SendMessageW(host::controlHandle(ui::kGrid), BM_CLICK, 0, 0);
+    EXPECT_EQ(host::readTickState(ui::kGrid), 1);
+    EXPECT_EQ(host::readTickState(ui::kSideBySide), 0);
+    EXPECT_EQ(host::readTickState(ui::kStacked), 0);
+    EXPECT_EQ(host::readTickState(ui::kKeepProportions), 1);
+    SendMessageW(host::controlHandle(ui::kStacked), BM_CLICK, 0, 0);
+    EXPECT_EQ(host::readTickState(ui::kGrid), 0);
+    EXPECT_EQ(host::readTickState(ui::kKeepProportions), 1);
+    SendMessageW(host::controlHandle(ui::kKeepProportions), BM_CLICK, 0, 0);
+    EXPECT_EQ(host::readTickState(ui::kKeepProportions), 0);
     host::writeTickState(ui::kSideBySide, true);
     EXPECT_EQ(host::readTickState(ui::kStacked), 0);
 }

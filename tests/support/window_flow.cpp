@@ -40,6 +40,8 @@ void WindowFlowTest::SetUp() {
     host::writeTickState(ui::kBorderToggle, true);
     host::writeTickState(ui::kSideBySide, true);
     host::writeTickState(ui::kStacked, false);
+    host::writeTickState(ui::kGrid, false);
+    host::writeTickState(ui::kKeepProportions, false);
     showPage(kJoinPage);
     messages.clear();
     messageTitles.clear();

@@ -3,9 +3,11 @@
 // over the box), changes settings, chooses a folder and saves, then keeps the
 // window open until it is closed. The folder dialog and the message box are
 // answered here instead of by a person; what they would show is printed. The
-// split is saved both as one picture and as its tiles.
+// split is saved both as one picture and as its tiles. "grid" joins the four
+// pictures as "田字拼" with "保持比例" ticked.
 //
 //   pixmora-walkthrough join FOLDER PICTURE1 PICTURE2 PICTURE3 PICTURE4
+//   pixmora-walkthrough grid FOLDER PICTURE1 PICTURE2 PICTURE3 PICTURE4
 //   pixmora-walkthrough split FOLDER PICTURE
 #include <windows.h>
 
@@ -48,10 +50,11 @@ void click(std::string_view button) {
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(wideToText(argv[i]));
-    const bool join = args.size() == 6 && args[0] == "join";
+    const bool grid = args.size() == 6 && args[0] == "grid";
+    const bool join = grid || (args.size() == 6 && args[0] == "join");
     const bool split = args.size() == 3 && args[0] == "split";
     if (!join && !split) {
-        std::fprintf(stderr, "usage: pixmora-walkthrough join FOLDER P1 P2 P3 P4 | split FOLDER PICTURE\n");
+        std::fprintf(stderr, "usage: pixmora-walkthrough join|grid FOLDER P1 P2 P3 P4 | split FOLDER PICTURE\n");
         return 2;
     }
     HWND window = startProgram();
@@ -69,6 +72,11 @@ int wmain(int argc, wchar_t** argv) {
         host::writeColour(ui::kColourPicker, RGB(255, 255, 255));
         for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
             dropOn(window, ui::kSlotPictures[slot], args[2 + slot]);
+        if (grid) {
+            click(ui::kGrid);
+            click(ui::kKeepProportions);
+            click(ui::kJoinRegenerate);
+        }
         click(ui::kJoinChooseOutput);
         click(ui::kJoinSave);
     } else {
