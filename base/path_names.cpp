@@ -19,7 +19,7 @@ std::string_view folderOf(std::string_view path) {
 std::string_view fileEndingOf(std::string_view path) {
     const std::string_view name = fileNameOf(path);
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return {};
+    if (dot == std::string_view::npos || dot == 0) return {};
     const std::string_view ending = name.substr(dot);
     return ending.find(' ') == std::string_view::npos ? ending : std::string_view();
 }
@@ -27,6 +27,13 @@ std::string_view fileEndingOf(std::string_view path) {
 std::string_view fileStemOf(std::string_view path) {
     const std::string_view name = fileNameOf(path);
     return name.substr(0, name.size() - fileEndingOf(name).size());
+}
+
+std::string_view fileTitleOf(std::string_view path) {
+    const std::string_view name = fileNameOf(path);
+    const bool endingAlone =
+        name.size() > 1 && name.front() == '.' && name.find_first_of(". ", 1) == std::string_view::npos;
+    return endingAlone ? std::string_view() : fileStemOf(name);
 }
 
 std::string_view withoutFileEnding(std::string_view path) {

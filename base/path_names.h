@@ -19,12 +19,17 @@ std::string_view fileNameOf(std::string_view path);
 std::string_view folderOf(std::string_view path);
 
 // The name's ending with its dot, from the name's last dot: "" when the name
-// has no dot or has a space after its last dot ("v1.2 final"), as Windows
-// reads an ending; a name of an ending alone (".hidden") is all ending.
+// has no dot, begins with its only dot (".hidden") or has a space after its
+// last dot ("v1.2 final"). Names made from a file's name (tiles) keep it.
 std::string_view fileEndingOf(std::string_view path);
 
 // The file name without its ending ("a.b" for "C:\x\a.b.png").
 std::string_view fileStemOf(std::string_view path);
+
+// The file name as a slot's label shows it: without the ending Windows'
+// PathFindExtension finds, which takes a name of an ending alone as all
+// ending ("" for ".hidden", where fileStemOf gives ".hidden").
+std::string_view fileTitleOf(std::string_view path);
 
 // The whole path without the name's ending ("D:\a\p" for "D:\a\p.JPG").
 std::string_view withoutFileEnding(std::string_view path);

@@ -90,7 +90,7 @@ void fillSlot(std::size_t slot, const std::string& path, std::optional<std::stri
     HWND box = host::controlHandle(kSlots[slot].pictureBox);
     if (!box) return;
     *kSlots[slot].path = path;
-    host::writeText(kSlots[slot].label, label ? *label : std::string(fileStemOf(path)));
+    host::writeText(kSlots[slot].label, label ? *label : std::string(fileTitleOf(path)));
     // The picture the preview has just decoded, kept, not decoded again.
     const DecodedPictures picture = keptPictures().load({path});
     host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);

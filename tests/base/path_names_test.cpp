@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/path_names.h"
 
 namespace pixmora {
@@ -21,7 +23,7 @@ TEST(PathNames, FolderNameStemAndEnding) {
         {"C:\\pics\\README", "C:\\pics", "README", "README", ""},
         {"C:\\pics.d\\noext", "C:\\pics.d", "noext", "noext", ""},
         {"C:\\x.y\\a.b\\photo", "C:\\x.y\\a.b", "photo", "photo", ""},
-        {"E:\\x\\.hidden", "E:\\x", ".hidden", "", ".hidden"},
+        {"E:\\x\\.hidden", "E:\\x", ".hidden", ".hidden", ""},
         {"E:\\x\\.hidden.png", "E:\\x", ".hidden.png", ".hidden", ".png"},
         {"E:\\x\\v1.2 final", "E:\\x", "v1.2 final", "v1.2 final", ""},
         {"E:\\x\\name.", "E:\\x", "name.", "name", "."},
@@ -46,6 +48,17 @@ TEST(PathNames, FolderNameStemAndEnding) {
         EXPECT_EQ(fileEndingOf(c.path), c.ending);
         EXPECT_EQ(std::string(withoutFileEnding(c.path)) + c.ending, c.path);
     }
+}
+
+// A slot's label: the name without the ending Windows finds in it, which
+// takes a name of an ending alone as all ending.
+TEST(PathNames, TitleAsASlotLabelShowsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"E:\\x\\.hidden", ""},       {"E:\\x\\.hidden.png", ".hidden"}, {"E:\\x\\v1.2 final", "v1.2 final"},
+        {"C:\\pics\\a.b.png", "a.b"}, {"C:\\pics\\README", "README"},    {"D:\\图片\\风景照.jpeg", "风景照"},
+        {"E:\\x\\. x", ". x"},
+    };
+    for (const auto& [path, title] : cases) EXPECT_EQ(fileTitleOf(path), title) << path;
 }
 
 TEST(PathNames, TrailingSeparatorsGoShortOfARoot) {
