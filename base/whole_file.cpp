@@ -65,6 +65,22 @@ std::optional<StampedFile> readStampedFile(std::string_view path) {
     return read;
 }
 
+std::optional<FileStart> readFileStart(std::string_view path, std::size_t most) {
+    const UniqueFile file = openForReading(path);
+    LARGE_INTEGER size{};
+    if (!file.valid() || !GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;
+    FileStart start{{}, static_cast<std::uint64_t>(size.QuadPart)};
+    if (!readAll(file.get(), std::min<std::uint64_t>(start.size, most), start.bytes)) return std::nullopt;
+    return start;
+}
+
+PathKind pathKindAt(std::string_view path) {
+    if (path.empty()) return PathKind::nothing;
+    const DWORD attributes = GetFileAttributesW(extendedLengthPath(toWideText(path)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::nothing;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::folder : PathKind::file;
+}
+
 std::optional<FileStamp> fileStampAt(std::string_view path) { return fileStamp(openForReading(path).get()); }
 
 std::wstring nameBeside(std::wstring_view target, unsigned attempt, std::wstring_view ending) {

@@ -36,6 +36,18 @@ struct StampedFile {
 // None when the file cannot be read (as readWholeFile).
 std::optional<StampedFile> readStampedFile(std::string_view path);
 
+// The first `most` bytes of a file (all of a shorter one) and the file's
+// whole size; none when it cannot be opened for reading.
+struct FileStart {
+    ByteArray bytes;
+    std::uint64_t size = 0;
+};
+std::optional<FileStart> readFileStart(std::string_view path, std::size_t most);
+
+// What the path names, whatever its length.
+enum class PathKind { nothing, folder, file };
+PathKind pathKindAt(std::string_view path);
+
 // The stamp of the file at the path as it is now; none when it cannot be
 // opened for reading or is a folder.
 std::optional<FileStamp> fileStampAt(std::string_view path);

@@ -100,6 +100,11 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     case ControlKind::Button: handle = standard(0, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP); break;
     case ControlKind::RadioButton: handle = standard(0, WC_BUTTONW, BS_AUTORADIOBUTTON | WS_TABSTOP); break;
     case ControlKind::CheckBox: handle = standard(0, WC_BUTTONW, BS_AUTOCHECKBOX | WS_TABSTOP); break;
+    case ControlKind::StatusLine:
+        // Centred in its height; a path too long for the line keeps its file
+        // name and loses characters in its middle.
+        handle = standard(0, WC_STATICW, SS_LEFT | SS_CENTERIMAGE | SS_PATHELLIPSIS | SS_NOPREFIX);
+        break;
     }
     if (!handle) return nullptr;
     if (control.page != kAllPages && control.page != 0) ShowWindow(handle, SW_HIDE);

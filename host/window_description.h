@@ -18,7 +18,8 @@ enum class ControlKind {
     PictureBox,
     Button,
     RadioButton,
-    CheckBox,  // a plain check box, its caption right of the box
+    CheckBox,    // a plain check box, its caption right of the box
+    StatusLine,  // one quiet line of text along the bottom; a long path is shortened in its middle
 };
 
 // The control is visible on every page.

@@ -1,8 +1,10 @@
 #pragma once
 // The texts the window shows when pictures come in by a drop or a paste.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pixmora {
 
@@ -21,6 +23,28 @@ inline constexpr std::string_view kPastedPictureNotSavedMessage =
 // The clipboard held a picture format whose data could not be read; `reason`
 // says why.
 std::string unreadableClipboardPictureMessage(std::string_view reason);
+
+// The status line after a file was put into a slot: what was read, or why
+// no picture came of it.
+std::string pictureReadStatus(std::string_view name, int width, int height);
+std::string noPictureStatus(std::string_view name, std::string_view reason);
+// Several files read in one drop or paste, by name.
+std::string picturesReadStatus(const std::vector<std::string>& names);
+// Follows the first file that gave no picture when `others` more gave none.
+std::string otherFailuresNote(std::size_t others);
+
+// Why a file gave no picture (see whyNoPicture).
+inline constexpr std::string_view kMissingFileReason = "找不到这个文件，它可能已被移动或删除";
+inline constexpr std::string_view kFolderReason = "这是一个文件夹，请拖入其中的图片文件";
+inline constexpr std::string_view kUnopenableFileReason = "文件无法打开，可能正被其他程序使用，或没有读取权限";
+inline constexpr std::string_view kEmptyFileReason = "文件是空的";
+inline constexpr std::string_view kHugeFileReason = "文件超过 1 GB，不是本程序能打开的图片";
+inline constexpr std::string_view kNotPictureReason = "这不是图片文件";
+inline constexpr std::string_view kBrokenPictureReason = "图片文件已损坏或不完整";
+// A picture format named by `format` ("WebP") that this Windows cannot read.
+std::string unreadableFormatReason(std::string_view format);
+// A picture whose pixels do not fit in memory.
+std::string tooLargePictureReason(std::uint32_t width, std::uint32_t height);
 
 // The label of a slot filled from the clipboard's picture: "剪贴板图片" and the
 // time as hours, minutes and seconds.

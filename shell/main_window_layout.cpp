@@ -123,7 +123,8 @@ ControlDescription countBox(string_view name, int top) {
 }
 
 host::WindowDescription buildLayout() {
-    host::WindowDescription window{.title = string(ui::kWindowTitle), .width = 939, .height = 749, .controls = {}};
+    // The tab control's 712 pixels and the status line's 22 below it.
+    host::WindowDescription window{.title = string(ui::kWindowTitle), .width = 939, .height = 771, .controls = {}};
     auto& c = window.controls;
     // Shared by both pages, right of the tab control.
     c.push_back(label(ui::kThicknessCaption, kAllPages, 832, 16, 100, 32, ui::kThicknessCaptionText, true));
@@ -193,6 +194,14 @@ host::WindowDescription buildLayout() {
     c.push_back(outputBox(ui::kSplitOutputBox, kSplitPage));
     c.push_back(button(ui::kSplitChooseOutput, kSplitPage, 617, 289, 104, 24, ui::kChooseOutputText));
     c.push_back(pictureBox(ui::kSplitPreview, kSplitPage, 9, 321, 728, 384));
+    // Below the tab control, its text starting where the pages' controls start.
+    c.push_back({.name = string(ui::kStatusLine),
+                 .kind = ControlKind::StatusLine,
+                 .page = kAllPages,
+                 .left = 9,
+                 .top = 713,
+                 .width = 812,
+                 .height = 21});
     // Last, so that it lies beneath every control on its pages.
     c.push_back({.name = string(ui::kTabs),
                  .kind = ControlKind::TabControl,

@@ -83,6 +83,7 @@ void saveSplitTiles() {
         return;
     }
     std::string message;
+    std::string status = tilesSaveStatus({}, false);
     {
         host::BusyCursor busy;
         const SplitSettings settings = readSplitSettings();
@@ -94,8 +95,10 @@ void saveSplitTiles() {
             const FileSetOutcome outcome = saveFileSet(paths, tiles.tiles);
             message =
                 outcome.written ? tilesSavedMessage(paths) : tilesNotSavedMessage(outcome.failedPath, outcome.reason);
+            status = tilesSaveStatus(paths, outcome.written);
         }
     }
+    host::writeText(ui::kStatusLine, status);
     host::showMessage(message);
 }
 

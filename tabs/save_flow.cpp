@@ -11,6 +11,7 @@
 #include "export/output_naming.h"
 #include "tabs/save_messages.h"
 #include "tabs/preview_showing.h"
+#include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
@@ -43,7 +44,10 @@ void savePictureWith(std::string_view outputBox, std::string_view previewBox, Ex
         showComposedPicture(previewBox, result.picture);
         result.picture.canvas.reset();
     }
-    host::showMessage(saveOutcomeMessage(host::readText(outputBox), result.outcome));
+    const std::string path = host::readText(outputBox);
+    host::writeText(ui::kStatusLine, saveStatus(path, result.outcome.written));
+    host::writeText(ui::kStatusLine, saveStatus(path, result.outcome.written));
+    host::showMessage(saveOutcomeMessage(path, result.outcome));
 }
 
 void saveAsWith(std::string_view previewBox, std::string_view prefix, ExportAs exportPicture) {
@@ -63,6 +67,7 @@ void saveAsWith(std::string_view previewBox, std::string_view prefix, ExportAs e
         showComposedPicture(previewBox, result.picture);
         result.picture.canvas.reset();
     }
+    host::writeText(ui::kStatusLine, saveStatus(path, result.outcome.written));
     host::showMessage(saveOutcomeMessage(path, result.outcome));
 }
 

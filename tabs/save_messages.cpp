@@ -32,4 +32,13 @@ std::string tilesNotSavedMessage(std::string_view where, std::string_view reason
     return saveFailedMessage(where, reason) + "\n没有保存任何切片";
 }
 
+std::string saveStatus(std::string_view path, bool written) {
+    return (written ? "已保存到 " : "未能保存到 ") + std::string(path);
+}
+
+std::string tilesSaveStatus(const std::vector<std::string>& paths, bool written) {
+    if (!written || paths.empty()) return "没有保存任何切片";
+    return "已保存 " + std::to_string(paths.size()) + " 个切片到 " + std::string(folderOf(paths.front()));
+}
+
 }  // namespace pixmora

@@ -1,5 +1,5 @@
 #pragma once
-// The texts the save buttons show in the program's message boxes.
+// The texts the save buttons show in the program's message boxes and status line.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +36,12 @@ std::string tilesSavedMessage(const std::vector<std::string>& paths);
 // After no tile was saved: kSaveFailedPrefix + where + a line break + reason +
 // a line break + that no tile was saved.
 std::string tilesNotSavedMessage(std::string_view where, std::string_view reason);
+
+// The status line after a save: where the file went, or that it was not
+// written there (the message box says why).
+std::string saveStatus(std::string_view path, bool written);
+// The status line after saving tiles: how many went to which folder, or that
+// none was written.
+std::string tilesSaveStatus(const std::vector<std::string>& paths, bool written);
 
 }  // namespace pixmora

@@ -101,6 +101,11 @@ inline constexpr ControlName kSplitOutputBox = "保存框1";
 inline constexpr ControlName kSplitChooseOutput = "保存位1";
 inline constexpr ControlName kSplitPreview = "图片框存1";
 
+// ---- Along the bottom of the window, below the tab control: one line saying
+// what the last picture put in gave (its size, or why it gave none) and where
+// the last save went. Empty at start.
+inline constexpr ControlName kStatusLine = "状态栏";
+
 // Every name above, each once: the window has exactly these controls.
 inline constexpr auto kControlNames = std::to_array<ControlName>({
     kTabs,
@@ -142,6 +147,7 @@ inline constexpr auto kControlNames = std::to_array<ControlName>({
     kSplitOutputBox,
     kSplitChooseOutput,
     kSplitPreview,
+    kStatusLine,
 });
 
 // ---- Right-click menus and keyboard shortcuts. Each picture box of a slot or

@@ -108,10 +108,11 @@ TEST_F(MainWindowTest, FrameHasTitleSizeAndFixedStyleAndIsCentred) {
     EXPECT_EQ(host::windowText(window), "Zarvo专版（Pixmora）1.0");
     RECT outer;
     GetWindowRect(window, &outer);
+    // 749 pixels for the tab control and 22 more for the status line below it.
     EXPECT_EQ(outer.right - outer.left, 939);
-    EXPECT_EQ(outer.bottom - outer.top, 749);
+    EXPECT_EQ(outer.bottom - outer.top, 771);
     EXPECT_EQ(outer.left, (GetSystemMetrics(SM_CXSCREEN) - 939) / 2);
-    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 749) / 2);
+    EXPECT_EQ(outer.top, (GetSystemMetrics(SM_CYSCREEN) - 771) / 2);
     const LONG_PTR frame = GetWindowLongPtrW(window, GWL_STYLE);
     EXPECT_TRUE(frame & WS_CAPTION);
     EXPECT_TRUE(frame & WS_SYSMENU);
@@ -120,11 +121,11 @@ TEST_F(MainWindowTest, FrameHasTitleSizeAndFixedStyleAndIsCentred) {
     EXPECT_FALSE(frame & WS_THICKFRAME);
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(GetMenu(window), nullptr);
-    // The client area holds the tab control whole.
+    // The client area holds the tab control and the status line whole.
     RECT client;
     GetClientRect(window, &client);
     EXPECT_GE(client.right, 824);
-    EXPECT_GE(client.bottom, 712);
+    EXPECT_GE(client.bottom, 734);
     EXPECT_EQ(outer.right - outer.left - client.right, 2 * GetSystemMetrics(SM_CXFIXEDFRAME));
 }
 
@@ -188,6 +189,7 @@ const ControlCase kControls[] = {
     {"保存框1", "Edit", 9, 289, 600, 24, "请选择保存位置", 1},
     {"保存位1", "Button", 617, 289, 104, 24, "选择保存位置", 1},
     {"图片框存1", "PixmoraPictureBox", 9, 321, 728, 384, "", 1},
+    {"状态栏", "Static", 9, 713, 812, 21, "", -1},
 };
 
 TEST_F(MainWindowTest, EveryControlHasItsClassPlaceSizeTextAndPage) {
