@@ -16,8 +16,8 @@ using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT action, UINT param
                                                          UINT dpi);
 
 inline constinit BoundFunction<GetDpiForWindowFunction> GetDpiForWindow{L"user32.dll", "GetDpiForWindow"};
-inline constinit BoundFunction<AdjustWindowRectExForDpiFunction> AdjustWindowRectExForDpi{
-    L"user32.dll", "AdjustWindowRectExForDpi"};
+inline constinit BoundFunction<AdjustWindowRectExForDpiFunction> AdjustWindowRectExForDpi{L"user32.dll",
+                                                                                          "AdjustWindowRectExForDpi"};
 inline constinit BoundFunction<SystemParametersInfoForDpiFunction> SystemParametersInfoForDpi{
     L"user32.dll", "SystemParametersInfoForDpi"};
 

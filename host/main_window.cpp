@@ -195,9 +195,7 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     case WM_RENDERFORMAT: renderClipboardFormat(static_cast<UINT>(wParam)); return 0;
     case WM_RENDERALLFORMATS: renderAllClipboardFormats(window); return 0;
     case WM_DESTROYCLIPBOARD: forgetClipboardOffer(); return 0;
-    case WM_DPICHANGED:
-        onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
+    case WM_DPICHANGED: onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case kGetDpiScaledSizeMessage:
         answerDpiScaledSize(window, static_cast<UINT>(wParam), *reinterpret_cast<SIZE*>(lParam));
         return TRUE;

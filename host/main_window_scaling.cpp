@@ -12,9 +12,7 @@ namespace {
 
 SIZE designClient{};
 
-HFONT fontOf(const ControlDescription& control) {
-    return control.boldFont ? boldCaptionFont() : defaultControlFont();
-}
+HFONT fontOf(const ControlDescription& control) { return control.boldFont ? boldCaptionFont() : defaultControlFont(); }
 
 void placeControl(const RegisteredControl& control, UINT dpi) {
     const RECT place = scaledPlace(control.description, dpi);
@@ -34,8 +32,8 @@ void rememberDesignClientSize(const WindowDescription& description, DWORD style,
 }
 
 SIZE mainWindowOuterSize(UINT dpi, DWORD style, DWORD exStyle) {
-    return outerSizeForClient({scaledLength(designClient.cx, dpi), scaledLength(designClient.cy, dpi)}, style,
-                              exStyle, dpi);
+    return outerSizeForClient({scaledLength(designClient.cx, dpi), scaledLength(designClient.cy, dpi)}, style, exStyle,
+                              dpi);
 }
 
 void useDpiForLayout(UINT dpi) {

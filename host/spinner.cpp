@@ -1,7 +1,6 @@
 #include "host/spinner.h"
 
 namespace pixmora::host {
-
 namespace {
 
 // At most half the place: a narrow edit box keeps room for its text.
@@ -23,9 +22,9 @@ void arrangeSpinner(HWND buddy, HWND spinner, const RECT& place, int spinnerWidt
 
 HWND createSpinner(HWND parent, HWND buddy, const RECT& place, int minimum, int maximum, int spinnerWidth) {
     const int width = fittedSpinnerWidth(place, spinnerWidth);
-    HWND spinner = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, place.right - width,
-                                   place.top, width, place.bottom - place.top, parent, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+    HWND spinner =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, place.right - width, place.top,
+                        width, place.bottom - place.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!spinner) return nullptr;
     // The buddy only lends the arrow keys; without UDS_SETBUDDYINT the
     // spinner never writes its text.
