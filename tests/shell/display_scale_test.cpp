@@ -251,9 +251,9 @@ TEST_F(DisplayScaleTest, EveryCaptionFitsInItsControl) { expectEveryCaptionFits(
 
 TEST_F(DisplayScaleTest, APictureIsShownAtTheBoxsRealSize) {
     constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00;
-    host::writePicture(ui::kJoinPreview, testing::encodePicture(
-                                             testing::quadrantPicture(3000, 1500, kRed, kGreen, kBlue, kYellow),
-                                             kPngFormatText));
+    host::writePicture(
+        ui::kJoinPreview,
+        testing::encodePicture(testing::quadrantPicture(3000, 1500, kRed, kGreen, kBlue, kYellow), kPngFormatText));
     expectShownAtBoxSize(ui::kJoinPreview, 3000, 1500);
     // The quadrants meet in the middle of the drawn picture, sharp: one pixel
     // beside the middle is already the neighbouring colour.
