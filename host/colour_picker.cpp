@@ -5,6 +5,7 @@
 #include "base/unique_handle.h"
 #include "host/control_class.h"
 #include "host/control_registry.h"
+#include "host/display_scale.h"
 #include "host/paint_scope.h"
 
 namespace pixmora::host {
@@ -46,7 +47,8 @@ void paint(HWND picker) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     RECT swatch = client;
     DrawEdge(dc, &swatch, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    InflateRect(&swatch, -2, -2);
+    const int margin = scaledLength(2, mainWindowDpi());
+    InflateRect(&swatch, -margin, -margin);
     const UniqueBrush brush(CreateSolidBrush(colourPickerColour(picker)));
     FillRect(dc, &swatch, brush.get());
     FrameRect(dc, &swatch, GetSysColorBrush(COLOR_3DSHADOW));

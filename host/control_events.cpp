@@ -25,6 +25,10 @@ HandlerMap<SpinnerHandler>& spinnerHandlers() {
     static HandlerMap<SpinnerHandler> map;
     return map;
 }
+HandlerMap<PictureBoxHandler>& pictureResizedHandlers() {
+    static HandlerMap<PictureBoxHandler> map;
+    return map;
+}
 
 template <typename Handler>
 void attach(HandlerMap<Handler>& map, std::string_view name, Handler handler) {
@@ -46,12 +50,16 @@ void attachCreated(EventHandler handler) { createdHandler = handler; }
 void attachTextChanged(std::string_view name, EventHandler handler) { attach(textChangedHandlers(), name, handler); }
 void attachClicked(std::string_view name, EventHandler handler) { attach(clickedHandlers(), name, handler); }
 void attachSpinnerPressed(std::string_view name, SpinnerHandler handler) { attach(spinnerHandlers(), name, handler); }
+void attachPictureResized(std::string_view name, PictureBoxHandler handler) {
+    attach(pictureResizedHandlers(), name, handler);
+}
 
 void detachAllEvents() {
     createdHandler = nullptr;
     textChangedHandlers().clear();
     clickedHandlers().clear();
     spinnerHandlers().clear();
+    pictureResizedHandlers().clear();
 }
 
 void raiseCreated() {
@@ -68,6 +76,10 @@ void raiseClicked(std::string_view name) {
 
 void raiseSpinnerPressed(std::string_view name, int direction) {
     if (auto handler = find(spinnerHandlers(), name)) runShowingFailure([&] { handler(direction); });
+}
+
+void raisePictureResized(std::string_view name) {
+    if (auto handler = find(pictureResizedHandlers(), name)) runShowingFailure([&] { handler(name); });
 }
 
 }  // namespace pixmora::host

@@ -10,8 +10,10 @@
 #include "host/control_registry.h"
 #include "host/context_menu.h"
 #include "host/control_text.h"
+#include "host/display_scale.h"
 #include "host/host_setup.h"
 #include "host/integer_box.h"
+#include "host/main_window_scaling.h"
 #include "host/picture_box.h"
 #include "host/spinner.h"
 #include "host/toggle_button.h"
@@ -62,7 +64,8 @@ DWORD editStyle(const ControlDescription& control) {
 }
 
 HWND createControl(HWND window, const ControlDescription& control, int id, bool groupStart, HWND& companion) {
-    const RECT place{control.left, control.top, control.left + control.width, control.top + control.height};
+    const UINT dpi = mainWindowDpi();
+    const RECT place = scaledPlace(control, dpi);
     const std::wstring text = toWideText(control.text);
     const HFONT font = control.boldFont ? boldCaptionFont() : defaultControlFont();
     const DWORD common =
@@ -70,8 +73,8 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
     HINSTANCE instance = GetModuleHandleW(nullptr);
     auto standard = [&](DWORD exStyle, const wchar_t* className, DWORD style) {
-        return CreateWindowExW(exStyle, className, text.c_str(), common | style, control.left, control.top,
-                               control.width, control.height, window, menu, instance, nullptr);
+        return CreateWindowExW(exStyle, className, text.c_str(), common | style, place.left, place.top,
+                               place.right - place.left, place.bottom - place.top, window, menu, instance, nullptr);
     };
     HWND handle = nullptr;
     switch (control.kind) {
@@ -114,7 +117,8 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
         if (control.integerOnly) makeIntegerBox(handle);
     }
     if (control.kind == ControlKind::SpinnerEditBox)
-        companion = createSpinner(window, handle, place, control.spinnerMinimum, control.spinnerMaximum);
+        companion = createSpinner(window, handle, place, control.spinnerMinimum, control.spinnerMaximum,
+                                  scaledLength(kSpinnerWidth, dpi));
     if ((control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox) && control.ticked)
         SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
     return handle;
@@ -196,6 +200,10 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     case WM_RENDERFORMAT: renderClipboardFormat(static_cast<UINT>(wParam)); return 0;
     case WM_RENDERALLFORMATS: renderAllClipboardFormats(window); return 0;
     case WM_DESTROYCLIPBOARD: forgetClipboardOffer(); return 0;
+    case WM_DPICHANGED: onDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case kGetDpiScaledSizeMessage:
+        answerDpiScaledSize(window, static_cast<UINT>(wParam), *reinterpret_cast<SIZE*>(lParam));
+        return TRUE;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:
         if (mainWindowHandle() == window) clearControlRegistry();
@@ -226,6 +234,27 @@ void registerMainWindowClass() {
     RegisterClassExW(&windowClass);
 }
 
+constexpr DWORD kMainWindowExStyle = WS_EX_CONTROLPARENT;
+
+// The window's frame, hidden, centred on the screen at the size for the DPI
+// of the monitor it is on; that DPI becomes the layout's.
+HWND createFrameForDpi(const WindowDescription& description) {
+    rememberDesignClientSize(description, kMainWindowStyle, kMainWindowExStyle);
+    const POINT designPosition = centredWindowPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                       description.width, description.height);
+    HWND window = CreateWindowExW(kMainWindowExStyle, kMainWindowClass, toWideText(description.title).c_str(),
+                                  kMainWindowStyle, designPosition.x, designPosition.y, description.width,
+                                  description.height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window) return nullptr;
+    const UINT dpi = systemDpiOfWindow(window);
+    useDpiForLayout(dpi);
+    const SIZE outer = mainWindowOuterSize(dpi, kMainWindowStyle, kMainWindowExStyle);
+    const POINT position =
+        centredWindowPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), outer.cx, outer.cy);
+    SetWindowPos(window, nullptr, position.x, position.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    return window;
+}
+
 }  // namespace
 
 POINT centredWindowPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight) {
@@ -237,11 +266,7 @@ HWND createMainWindow(const WindowDescription& description) {
     registerMainWindowClass();
     clearControlRegistry();
     shownPage = 0;
-    const POINT position = centredWindowPosition(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                 description.width, description.height);
-    HWND window = CreateWindowExW(WS_EX_CONTROLPARENT, kMainWindowClass, toWideText(description.title).c_str(),
-                                  kMainWindowStyle, position.x, position.y, description.width, description.height,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = createFrameForDpi(description);
     if (!window) return nullptr;
     registerMainWindow(window);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(defaultControlFont()), FALSE);

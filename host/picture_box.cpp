@@ -1,8 +1,10 @@
 #include "host/picture_box.h"
 
 #include <memory>
+#include <string>
 
 #include "host/control_class.h"
+#include "host/control_events.h"
 #include "host/paint_scope.h"
 #include "host/control_registry.h"
 #include "host/picture_fit.h"
@@ -18,6 +20,7 @@ struct PictureBoxState {
     BitmapObject shown;  // the picture at the size the box shows it at
     int width = 0;       // the picture's own size
     int height = 0;
+    SIZE box{};  // the box's size the shown picture was made for
 };
 
 PictureBoxState* stateOf(HWND box) { return reinterpret_cast<PictureBoxState*>(GetWindowLongPtrW(box, GWLP_USERDATA)); }
@@ -42,9 +45,17 @@ void paint(HWND box) {
     FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
 }
 
+// A box whose picture was made for another size asks for it again.
+void onResized(HWND box, SIZE size) {
+    const PictureBoxState* state = stateOf(box);
+    if (!state || (state->box.cx == size.cx && state->box.cy == size.cy)) return;
+    if (const RegisteredControl* control = findControl(box)) raisePictureResized(std::string(control->name));
+}
+
 LRESULT CALLBACK pictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: paint(box); return 0;
+    case WM_SIZE: onResized(box, {LOWORD(lParam), HIWORD(lParam)}); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_NCDESTROY:
         delete stateOf(box);
@@ -72,6 +83,7 @@ void setPictureBoxImage(HWND box, ImageObject* picture) {
         state->height = static_cast<int>(picture->getImageHeight());
         RECT client;
         GetClientRect(box, &client);
+        state->box = {client.right, client.bottom};
         const RectI drawn = fitPictureInBox(client.right, client.bottom, state->width, state->height);
         if (drawn.width > 0 && drawn.height > 0 && makeShownPicture(*picture, drawn.width, drawn.height, state->shown))
             SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
@@ -100,6 +112,12 @@ std::optional<RectI> pictureBoxDrawnRectangle(HWND box) {
 
 std::optional<RectI> pictureDrawnRectangle(std::string_view name) {
     return pictureBoxDrawnRectangle(controlHandle(name));
+}
+
+std::optional<SIZE> pictureBoxShownSize(HWND box) {
+    PictureBoxState* state = box ? stateOf(box) : nullptr;
+    if (!state) return std::nullopt;
+    return SIZE{static_cast<LONG>(state->shown.getImageWidth()), static_cast<LONG>(state->shown.getImageHeight())};
 }
 
 }  // namespace pixmora::host

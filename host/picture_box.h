@@ -3,7 +3,10 @@
 // bytes or as a picture already decoded, centred, shrunk to fit when larger
 // than the box and never enlarged. Bytes that are not a picture, and empty
 // bytes, leave it empty. The box makes the picture at the size it shows it
-// once (makeShownPicture) and keeps only that.
+// once (makeShownPicture) and keeps only that. When the box changes size (the
+// window moved to a monitor of another DPI), it raises its "picture resized"
+// handler, which shows the picture again from its source at the new size;
+// until then, and without a handler, the copy it has is drawn scaled.
 #include <windows.h>
 
 #include <optional>
@@ -32,5 +35,8 @@ void showPicture(std::string_view controlName, ImageObject* picture);
 // shows none.
 std::optional<RectI> pictureBoxDrawnRectangle(HWND box);
 std::optional<RectI> pictureDrawnRectangle(std::string_view controlName);
+// The size of the copy of the picture the box keeps and draws; nothing when
+// it shows none.
+std::optional<SIZE> pictureBoxShownSize(HWND box);
 
 }  // namespace pixmora::host

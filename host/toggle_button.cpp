@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "host/display_scale.h"
+
 namespace pixmora::host {
 namespace {
 
@@ -85,8 +87,9 @@ void drawToggleButton(const DRAWITEMSTRUCT& item) {
     FillRect(dc, &frame, GetSysColorBrush(COLOR_BTNFACE));
     DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 
+    const int inset = scaledLength(3, mainWindowDpi());
     RECT text = frame;
-    InflateRect(&text, -3, -3);
+    InflateRect(&text, -inset, -inset);
     if (pressed) OffsetRect(&text, 1, 1);  // the caption sinks with the button
     const int length = GetWindowTextLengthW(item.hwndItem);
     std::wstring caption(static_cast<size_t>(length) + 1, L'\0');
@@ -108,7 +111,7 @@ void drawToggleButton(const DRAWITEMSTRUCT& item) {
     SelectObject(dc, previousFont);
     if (item.itemState & ODS_FOCUS) {
         RECT focus = frame;
-        InflateRect(&focus, -3, -3);
+        InflateRect(&focus, -inset, -inset);
         DrawFocusRect(dc, &focus);
     }
 }

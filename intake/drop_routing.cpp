@@ -123,6 +123,13 @@ void fillJoinSlot(std::size_t slot, const std::string& path) {
     if (slot < ui::kSlotCount) fillSlot(slot, path);
 }
 
+void showSlotPictureAgain(std::string_view pictureBox) {
+    const std::optional<std::size_t> slot = slotOfPictureBox(pictureBox);
+    if (!slot || !kSlots[*slot].path->has_value()) return;
+    const DecodedPictures picture = keptPictures().load({*kSlots[*slot].path});
+    if (picture[0]) host::setPictureBoxImage(host::controlHandle(pictureBox), &picture[0]->image());
+}
+
 bool slotFilled(std::size_t slot) { return slot < std::size(kSlots) && kSlots[slot].path->has_value(); }
 
 }  // namespace pixmora

@@ -46,6 +46,11 @@ void fillSlot(std::size_t slot, const std::string& path, std::optional<std::stri
 // Nothing happens for another number or while the window has no such box.
 void fillJoinSlot(std::size_t slot, const std::string& path);
 
+// Shows the picture of the slot whose picture box this is again, at the box's
+// present size, from the kept decoded pictures (the box changed size). When
+// the file's picture cannot be had any more, the box keeps what it shows.
+void showSlotPictureAgain(std::string_view pictureBox);
+
 // Whether the slot holds a file.
 bool slotFilled(std::size_t slot);
 

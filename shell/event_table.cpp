@@ -1,6 +1,7 @@
 // The handlers of the main window, by control and event. Every event that is
 // not attached here runs nothing. A handler is a plain function: void() for
-// "created", "text changed" and "clicked", void(int direction) for a spinner.
+// "created", "text changed" and "clicked", void(int direction) for a spinner,
+// void(std::string_view pictureBox) for a picture box's "picture resized".
 //
 // To attach a handler, add one line in the block of its tab, naming the
 // control by its constant in ui/main_window_controls.h, for example
@@ -12,6 +13,7 @@
 #include "shell/event_table.h"
 
 #include "host/control_events.h"
+#include "intake/drop_routing.h"
 #include "intake/window_created.h"
 #include "shell/clipboard_events.h"
 #include "join/join_handlers.h"
@@ -42,6 +44,13 @@ void attachMainWindowEvents() {
     host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutput);
     host::attachClicked(ui::kSplitSave, saveSplitPicture);
     host::attachClicked(ui::kSplitSaveTiles, saveSplitTiles);
+
+    // A picture box made larger or smaller (another DPI) shows its picture
+    // again at its new size.
+    for (ui::ControlName box : ui::kSlotPictures) host::attachPictureResized(box, showSlotPictureAgain);
+    host::attachPictureResized(ui::kSplitSourcePicture, showSlotPictureAgain);
+    host::attachPictureResized(ui::kJoinPreview, [](std::string_view) { refreshJoinPreview(); });
+    host::attachPictureResized(ui::kSplitPreview, [](std::string_view) { showSplitPreview(); });
 
     // Right-click menus of the picture boxes and previews; Ctrl+C and Ctrl+V.
     attachClipboardEvents();
