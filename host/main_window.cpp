@@ -10,8 +10,10 @@
 #include "host/control_registry.h"
 #include "host/context_menu.h"
 #include "host/control_text.h"
+#include "host/focus_keeping.h"
 #include "host/host_setup.h"
 #include "host/integer_box.h"
+#include "host/keyboard_navigation.h"
 #include "host/picture_box.h"
 #include "host/spinner.h"
 #include "host/toggle_button.h"
@@ -76,7 +78,7 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     HWND handle = nullptr;
     switch (control.kind) {
     case ControlKind::TabControl:
-        handle = standard(0, WC_TABCONTROLW, WS_CLIPSIBLINGS);
+        handle = standard(0, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP);
         for (size_t i = 0; i < control.pageCaptions.size(); ++i) {
             std::wstring caption = toWideText(control.pageCaptions[i]);
             TCITEMW item{};
@@ -188,6 +190,10 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
                             {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
             return 0;
         break;
+    case WM_ACTIVATE: noteFocusOnDeactivation(window, wParam); break;
+    case WM_SETFOCUS:
+        if (giveFocusBack(window)) return 0;
+        break;
     case WM_RENDERFORMAT: renderClipboardFormat(static_cast<UINT>(wParam)); return 0;
     case WM_RENDERALLFORMATS: renderAllClipboardFormats(window); return 0;
     case WM_DESTROYCLIPBOARD: forgetClipboardOffer(); return 0;
@@ -257,6 +263,7 @@ HWND createMainWindow(const WindowDescription& description) {
             SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (HWND tabs = tabControl()) SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     raiseCreated();
+    hideFocusCuesUntilKeyUse(window);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     return window;

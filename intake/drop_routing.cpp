@@ -102,4 +102,10 @@ void fillJoinSlot(std::size_t slot, const std::string& path) {
 
 bool slotFilled(std::size_t slot) { return slot < std::size(kSlots) && kSlots[slot].path->has_value(); }
 
+std::optional<std::size_t> firstEmptyJoinSlot() {
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        if (!slotFilled(slot)) return slot;
+    return std::nullopt;
+}
+
 }  // namespace pixmora

@@ -49,4 +49,7 @@ void fillJoinSlot(std::size_t slot, const std::string& path);
 // Whether the slot holds a file.
 bool slotFilled(std::size_t slot);
 
+// The first join slot that holds no file; none when all four do.
+std::optional<std::size_t> firstEmptyJoinSlot();
+
 }  // namespace pixmora
