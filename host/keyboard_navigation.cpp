@@ -21,9 +21,7 @@ bool inMainWindow(HWND window) {
 
 // The system passes the change on to every control when the cues were hidden
 // and does nothing when they show already.
-void showFocusCues() {
-    SendMessageW(mainWindowHandle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-}
+void showFocusCues() { SendMessageW(mainWindowHandle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0); }
 
 bool isTicked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -41,10 +39,13 @@ bool isPassedOverRadio(const std::vector<RegisteredControl>& controls, std::size
     return index != first;
 }
 
+// The controls with the tab-stop style, and the tab control, on which the
+// arrow keys choose the page.
 bool isTabStop(const std::vector<RegisteredControl>& controls, std::size_t index) {
     HWND window = controls[index].handle;
-    return IsWindowVisible(window) && IsWindowEnabled(window) &&
-           (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) && !isPassedOverRadio(controls, index);
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return false;
+    if (controls[index].description.kind == ControlKind::TabControl) return true;
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) && !isPassedOverRadio(controls, index);
 }
 
 PlacedControl placed(const RegisteredControl& control) {

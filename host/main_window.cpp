@@ -78,7 +78,7 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     HWND handle = nullptr;
     switch (control.kind) {
     case ControlKind::TabControl:
-        handle = standard(0, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP);
+        handle = standard(0, WC_TABCONTROLW, WS_CLIPSIBLINGS);
         for (size_t i = 0; i < control.pageCaptions.size(); ++i) {
             std::wstring caption = toWideText(control.pageCaptions[i]);
             TCITEMW item{};

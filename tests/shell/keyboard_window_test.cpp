@@ -119,13 +119,13 @@ TEST_F(KeyboardFlow, TabGoesThroughThePageInReadingOrderAndShiftTabBack) {
         int page;
         std::vector<std::string> order;
     } cases[] = {
-        {kJoinPage, names({ui::kTabs, ui::kJoinClear, ui::kJoinRegenerate, ui::kJoinSave, ui::kSideBySide,
-                           ui::kKeepProportions, ui::kJoinChooseOutput, ui::kThicknessBox, ui::kColourPicker,
-                           ui::kBorderToggle})},
+        {kJoinPage,
+         names({ui::kTabs, ui::kJoinClear, ui::kJoinRegenerate, ui::kJoinSave, ui::kSideBySide, ui::kKeepProportions,
+                ui::kJoinChooseOutput, ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle})},
         // The count boxes stand on the lines of 清空 and 重新生成, left of them.
-        {kSplitPage, names({ui::kTabs, ui::kRowCountBox, ui::kSplitClear, ui::kColumnCountBox,
-                            ui::kSplitRegenerate, ui::kSplitSave, ui::kSplitSaveTiles, ui::kSplitChooseOutput,
-                            ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle})},
+        {kSplitPage,
+         names({ui::kTabs, ui::kRowCountBox, ui::kSplitClear, ui::kColumnCountBox, ui::kSplitRegenerate, ui::kSplitSave,
+                ui::kSplitSaveTiles, ui::kSplitChooseOutput, ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
@@ -391,7 +391,8 @@ BOOL WINAPI standIn(LPOPENFILENAMEW dialog) {
     ++calls;
     owner = dialog->hwndOwner;
     flags = dialog->Flags;
-    for (const wchar_t* part = dialog->lpstrFilter; *part; part += wcslen(part) + 1) filter += part + std::wstring(L"|");
+    for (const wchar_t* part = dialog->lpstrFilter; *part; part += wcslen(part) + 1)
+        filter += part + std::wstring(L"|");
     if (answer.empty() || answer.size() + 2 > dialog->nMaxFile) return FALSE;
     answer.copy(dialog->lpstrFile, answer.size());
     dialog->lpstrFile[answer.size()] = dialog->lpstrFile[answer.size() + 1] = L'\0';
