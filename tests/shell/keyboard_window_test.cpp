@@ -194,9 +194,8 @@ TEST_F(KeyboardFlow, TabTellsTheWindowToShowFocusRectanglesAndTheOwnerDrawnContr
         ASSERT_EQ(focusedName(), c.control);
         ASSERT_FALSE(uiStateChanges.empty());
         EXPECT_EQ(uiStateChanges.back(), MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS));
-        // Where the system shows focus rectangles (Wine always does), the focused control draws one.
-        if (!(SendMessageW(host::controlHandle(c.control), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS))
-            EXPECT_NE(row(c.control, c.row), unfocused);
+        EXPECT_FALSE(SendMessageW(host::controlHandle(c.control), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+        EXPECT_NE(row(c.control, c.row), unfocused);
     }
     UnhookWindowsHookEx(hook);
 }
