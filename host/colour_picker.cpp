@@ -52,7 +52,8 @@ void paint(HWND picker) {
     const UniqueBrush brush(CreateSolidBrush(colourPickerColour(picker)));
     FillRect(dc, &swatch, brush.get());
     FrameRect(dc, &swatch, GetSysColorBrush(COLOR_3DSHADOW));
-    if (GetFocus() == picker) {
+    // The focus rectangle, unless the window hides it until the keyboard is used.
+    if (GetFocus() == picker && !(SendMessageW(picker, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
         RECT focus = client;
         InflateRect(&focus, -1, -1);
         DrawFocusRect(dc, &focus);
@@ -76,12 +77,23 @@ LRESULT CALLBACK pickerProcedure(HWND picker, UINT message, WPARAM wParam, LPARA
         if (PtInRect(&client, point)) pickColour(picker);
         return 0;
     }
-    case WM_GETDLGCODE: return DLGC_WANTCHARS;
+    case WM_GETDLGCODE: {
+        // Space comes as a character; Enter is asked for, so that the dialog
+        // manager hands it over instead of looking for a default button.
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        const bool enter = key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+        return DLGC_WANTCHARS | (enter ? DLGC_WANTMESSAGE : 0);
+    }
+    case WM_KEYDOWN:
+        // Held down, the key repeats: one dialog per press.
+        if (wParam == VK_RETURN && !(lParam & (1 << 30))) pickColour(picker);
+        return 0;
     case WM_CHAR:
         if (wParam == L' ') pickColour(picker);
         return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: InvalidateRect(picker, nullptr, FALSE); return 0;
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE: InvalidateRect(picker, nullptr, FALSE); break;
     }
     return DefWindowProcW(picker, message, wParam, lParam);
 }

@@ -1,6 +1,8 @@
 #include "host/keyboard_shortcuts.h"
 
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "host/control_registry.h"
 #include "host/failure_message.h"
@@ -8,9 +10,19 @@
 namespace pixmora::host {
 namespace {
 
-std::map<char, EventHandler>& controlKeys() {
-    static std::map<char, EventHandler> map;
+// A virtual key, with Ctrl held or not.
+using Shortcut = std::pair<WPARAM, bool>;
+
+std::map<Shortcut, EventHandler>& shortcuts() {
+    static std::map<Shortcut, EventHandler> map;
     return map;
+}
+
+void attach(Shortcut shortcut, EventHandler handler) {
+    if (handler)
+        shortcuts()[shortcut] = handler;
+    else
+        shortcuts().erase(shortcut);
 }
 
 bool isDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
@@ -21,6 +33,12 @@ bool isEditBox(HWND window) {
                        control->description.kind == ControlKind::SpinnerEditBox);
 }
 
+// Select all, copy, cut, paste and undo of an edit box's text.
+bool isEditBoxKey(const Shortcut& shortcut) {
+    return shortcut.second &&
+           std::string_view("ACVXZ").find(static_cast<char>(shortcut.first)) != std::string_view::npos;
+}
+
 bool inMainWindow(HWND window) {
     HWND main = mainWindowHandle();
     return main && (window == main || IsChild(main, window));
@@ -29,19 +47,21 @@ bool inMainWindow(HWND window) {
 }  // namespace
 
 void attachControlKey(char letter, EventHandler handler) {
-    if (handler)
-        controlKeys()[letter] = handler;
-    else
-        controlKeys().erase(letter);
+    if (letter >= 'A' && letter <= 'Z') attach({static_cast<WPARAM>(letter), true}, handler);
 }
 
-void detachAllControlKeys() { controlKeys().clear(); }
+void attachFunctionKey(int number, EventHandler handler) {
+    if (number >= 1 && number <= 24) attach({static_cast<WPARAM>(VK_F1 + number - 1), false}, handler);
+}
 
-bool runControlKey(const MSG& message) {
-    if (message.message != WM_KEYDOWN || !isDown(VK_CONTROL) || isDown(VK_MENU) || isDown(VK_SHIFT)) return false;
-    const auto found = controlKeys().find(static_cast<char>(message.wParam));
-    if (found == controlKeys().end() || message.wParam > 'Z') return false;
-    if (!inMainWindow(message.hwnd) || isEditBox(message.hwnd)) return false;
+void detachAllShortcutKeys() { shortcuts().clear(); }
+
+bool runShortcutKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || isDown(VK_MENU) || isDown(VK_SHIFT)) return false;
+    const Shortcut shortcut{message.wParam, isDown(VK_CONTROL)};
+    const auto found = shortcuts().find(shortcut);
+    if (found == shortcuts().end() || !inMainWindow(message.hwnd)) return false;
+    if (isEditBoxKey(shortcut) && isEditBox(message.hwnd)) return false;
     // Held down, the key repeats: one run per press.
     if (message.lParam & (1 << 30)) return true;
     runShowingFailure(found->second);

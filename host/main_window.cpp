@@ -11,8 +11,10 @@
 #include "host/context_menu.h"
 #include "host/control_text.h"
 #include "host/display_scale.h"
+#include "host/focus_keeping.h"
 #include "host/host_setup.h"
 #include "host/integer_box.h"
+#include "host/keyboard_navigation.h"
 #include "host/main_window_scaling.h"
 #include "host/picture_box.h"
 #include "host/spinner.h"
@@ -197,6 +199,10 @@ LRESULT CALLBACK mainWindowProcedure(HWND window, UINT message, WPARAM wParam, L
                             {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
             return 0;
         break;
+    case WM_ACTIVATE: noteFocusOnDeactivation(window, wParam); break;
+    case WM_SETFOCUS:
+        if (giveFocusBack(window)) return 0;
+        break;
     case WM_RENDERFORMAT: renderClipboardFormat(static_cast<UINT>(wParam)); return 0;
     case WM_RENDERALLFORMATS: renderAllClipboardFormats(window); return 0;
     case WM_DESTROYCLIPBOARD: forgetClipboardOffer(); return 0;
@@ -287,6 +293,7 @@ HWND createMainWindow(const WindowDescription& description) {
             SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (HWND tabs = tabControl()) SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     raiseCreated();
+    hideFocusCuesUntilKeyUse(window);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     return window;

@@ -3,13 +3,16 @@
 #include <windows.h>
 
 #include "host/control_registry.h"
+#include "host/keyboard_navigation.h"
 #include "host/keyboard_shortcuts.h"
 
 namespace pixmora::host {
 namespace {
 
 void dispatch(MSG& message) {
-    if (runControlKey(message)) return;
+    // Every key of the window comes this way: shortcuts, then moving around,
+    // then the dialog manager (radio groups) and the focused control.
+    if (runShortcutKey(message) || runNavigationKey(message)) return;
     HWND window = mainWindowHandle();
     if (window && IsDialogMessageW(window, &message)) return;
     TranslateMessage(&message);

@@ -8,6 +8,7 @@
 #include "base/path_names.h"
 #include "base/runtime_binding.h"
 #include "base/text_conversion.h"
+#include "host/file_type_filter.h"
 
 namespace pixmora::host {
 namespace {
@@ -22,18 +23,10 @@ SaveDialogHook& hook() {
     return instance;
 }
 
-// The type list as the dialog takes it: caption, zero, patterns, zero, ...,
-// and a second zero at the end.
 std::wstring typeFilter(const std::vector<SaveFileType>& types) {
-    std::wstring filter;
-    for (const SaveFileType& type : types) {
-        filter += toWideText(type.caption);
-        filter.push_back(L'\0');
-        filter += toWideText(type.patterns);
-        filter.push_back(L'\0');
-    }
-    filter.push_back(L'\0');
-    return filter;
+    std::vector<FileTypeLine> lines;
+    for (const SaveFileType& type : types) lines.push_back({type.caption, type.patterns});
+    return fileTypeFilter(lines);
 }
 
 }  // namespace

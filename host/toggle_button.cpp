@@ -23,6 +23,10 @@ LRESULT CALLBACK toggleProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             RemovePropW(window, kTickedProperty);
         InvalidateRect(window, nullptr, TRUE);
         return 0;
+    case WM_UPDATEUISTATE:
+        // The focus rectangle comes or goes with the window's state.
+        InvalidateRect(window, nullptr, FALSE);
+        break;
     case WM_NCDESTROY:
         RemovePropW(window, kTickedProperty);
         RemovePropW(window, kColourProperty);
@@ -109,7 +113,7 @@ void drawToggleButton(const DRAWITEMSTRUCT& item) {
         top += metrics.tmHeight;
     }
     SelectObject(dc, previousFont);
-    if (item.itemState & ODS_FOCUS) {
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
         RECT focus = frame;
         InflateRect(&focus, -inset, -inset);
         DrawFocusRect(dc, &focus);

@@ -76,12 +76,10 @@ void pasteFrom(std::size_t slot) {
 }  // namespace
 
 void pasteIntoFirstEmptySlot() {
-    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
-        if (slotFilled(slot)) continue;
-        pasteFrom(slot);
-        return;
-    }
-    host::showMessage(kAllSlotsFullMessage);
+    if (const std::optional<std::size_t> slot = firstEmptyJoinSlot())
+        pasteFrom(*slot);
+    else
+        host::showMessage(kAllSlotsFullMessage);
 }
 
 void pasteIntoPictureBox(std::string_view pictureBox) {

@@ -132,4 +132,10 @@ void showSlotPictureAgain(std::string_view pictureBox) {
 
 bool slotFilled(std::size_t slot) { return slot < std::size(kSlots) && kSlots[slot].path->has_value(); }
 
+std::optional<std::size_t> firstEmptyJoinSlot() {
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        if (!slotFilled(slot)) return slot;
+    return std::nullopt;
+}
+
 }  // namespace pixmora

@@ -54,4 +54,7 @@ void showSlotPictureAgain(std::string_view pictureBox);
 // Whether the slot holds a file.
 bool slotFilled(std::size_t slot);
 
+// The first join slot that holds no file; none when all four do.
+std::optional<std::size_t> firstEmptyJoinSlot();
+
 }  // namespace pixmora

@@ -1,5 +1,6 @@
 #pragma once
-// The texts the window shows when pictures come in by a drop or a paste.
+// The texts the window shows when pictures come in by a drop, a paste or the
+// open dialog.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,12 @@ inline constexpr std::string_view kNoClipboardPictureMessage =
     "剪贴板中没有图片或图片文件，请先复制一张图片（或在资源管理器中复制图片文件）再粘贴。";
 inline constexpr std::string_view kAllSlotsFullMessage =
     "四个图片框都已有图片，没有替换任何图片。请先右键点击一个图片框选择“移除”，再粘贴。";
+// Ctrl+O on the join tab with all four slots filled: the open dialog is not shown.
+inline constexpr std::string_view kAllSlotsFullForOpenMessage =
+    "四个图片框都已有图片，没有替换任何图片。请先右键点击一个图片框选择“移除”，再打开图片。";
+// More files were chosen in the open dialog than its answer could hold.
+inline constexpr std::string_view kTooManyChosenMessage =
+    "选择的文件太多，无法全部读取，没有打开任何图片。请少选一些文件再试。";
 inline constexpr std::string_view kPastedPictureNotSavedMessage =
     "无法粘贴：剪贴板中的图片无法保存为临时文件（临时文件夹不可写或磁盘空间不足）。";
 

@@ -31,7 +31,7 @@ std::vector<MenuItem> previewMenu(host::MenuHandler copy, host::MenuHandler save
 
 void attachClipboardEvents() {
     host::detachAllContextMenus();
-    host::detachAllControlKeys();
+    host::detachAllShortcutKeys();
     for (ui::ControlName box : ui::kSlotPictures) host::attachContextMenu(box, pictureBoxMenu(removeJoinSlot));
     host::attachContextMenu(ui::kSplitSourcePicture, pictureBoxMenu([](std::string_view) { clearSplitSource(); }));
     host::attachContextMenu(ui::kJoinPreview, previewMenu([](std::string_view) { copyJoinPicture(); },

@@ -9,13 +9,15 @@
 // Events of the join tab: text changed of the four slot labels; clicked of
 // clear, regenerate, choose output and save. Of the split tab: text changed of
 // the source's label; clicked of the same four buttons of that tab and of its
-// save-tiles button.
+// save-tiles button. The keyboard shortcuts run the same handlers as the
+// buttons of the tab on show.
 #include "shell/event_table.h"
 
 #include "host/control_events.h"
 #include "intake/drop_routing.h"
 #include "intake/window_created.h"
 #include "shell/clipboard_events.h"
+#include "shell/keyboard_events.h"
 #include "join/join_handlers.h"
 #include "shell/thickness_spinner.h"
 #include "split/split_handlers.h"
@@ -54,6 +56,8 @@ void attachMainWindowEvents() {
 
     // Right-click menus of the picture boxes and previews; Ctrl+C and Ctrl+V.
     attachClipboardEvents();
+    // Ctrl+S, F5 and Ctrl+O.
+    attachKeyboardEvents();
 }
 
 }  // namespace pixmora

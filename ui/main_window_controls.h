@@ -160,4 +160,11 @@ inline constexpr std::string_view kSaveAsText = "另存为…";
 inline constexpr char kCopyKey = 'C';
 inline constexpr char kPasteKey = 'V';
 
+// ---- Keyboard shortcuts of the tab on show: Ctrl+S saves ("保存"), F5
+// regenerates ("重新生成"), Ctrl+O opens pictures into the slots as a drop of
+// them would.
+inline constexpr char kSaveKey = 'S';
+inline constexpr char kOpenKey = 'O';
+inline constexpr int kRegenerateFunctionKey = 5;  // F5
+
 }  // namespace pixmora::ui
