@@ -14,6 +14,7 @@
 #include "host/control_events.h"
 #include "intake/window_created.h"
 #include "shell/clipboard_events.h"
+#include "shell/settings_events.h"
 #include "join/join_handlers.h"
 #include "shell/thickness_spinner.h"
 #include "split/split_handlers.h"
@@ -32,16 +33,19 @@ void attachMainWindowEvents() {
     for (ui::ControlName label : ui::kSlotLabels) host::attachTextChanged(label, refreshJoinPreview);
     host::attachClicked(ui::kJoinClear, clearJoinSlots);
     host::attachClicked(ui::kJoinRegenerate, refreshJoinPreview);
-    host::attachClicked(ui::kJoinChooseOutput, chooseJoinOutput);
+    host::attachClicked(ui::kJoinChooseOutput, chooseJoinOutputAndRemember);
     host::attachClicked(ui::kJoinSave, saveJoinPicture);
 
     // Split tab.
     host::attachTextChanged(ui::kSplitSourceLabel, showSplitPreview);
     host::attachClicked(ui::kSplitClear, clearSplitSource);
     host::attachClicked(ui::kSplitRegenerate, showSplitPreview);
-    host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutput);
+    host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutputAndRemember);
     host::attachClicked(ui::kSplitSave, saveSplitPicture);
     host::attachClicked(ui::kSplitSaveTiles, saveSplitTiles);
+
+    // The settings, remembered as they change.
+    attachSettingsEvents();
 
     // Right-click menus of the picture boxes and previews; Ctrl+C and Ctrl+V.
     attachClipboardEvents();
