@@ -13,8 +13,8 @@ namespace {
 // The key, made when missing, open for setting values.
 UniqueRegistryKey keyForWriting(std::string_view key) {
     HKEY opened = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, toWideText(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, toWideText(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                        nullptr, &opened, nullptr) != ERROR_SUCCESS)
         return {};
     return UniqueRegistryKey(opened);
 }
@@ -33,7 +33,8 @@ std::optional<std::uint32_t> readUserNumber(std::string_view key, std::string_vi
 std::optional<std::string> readUserText(std::string_view key, std::string_view name) {
     const std::wstring wideKey = toWideText(key);
     const std::wstring wideName = toWideText(name);
-    // The value may grow between asking its size and reading it: ask again.
+    // The value may grow between asking its size and reading it, and an
+    // expandable one grows when expanded: ask again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         DWORD size = 0;
         if (RegGetValueW(HKEY_CURRENT_USER, wideKey.c_str(), wideName.c_str(), RRF_RT_REG_SZ, nullptr, nullptr,
@@ -41,8 +42,8 @@ std::optional<std::string> readUserText(std::string_view key, std::string_view n
             return std::nullopt;
         std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
         size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-        const LSTATUS status =
-            RegGetValueW(HKEY_CURRENT_USER, wideKey.c_str(), wideName.c_str(), RRF_RT_REG_SZ, nullptr, text.data(), &size);
+        const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, wideKey.c_str(), wideName.c_str(), RRF_RT_REG_SZ,
+                                            nullptr, text.data(), &size);
         if (status == ERROR_MORE_DATA) continue;
         if (status != ERROR_SUCCESS) return std::nullopt;
         // RegGetValueW ends the text with a null character, counted in size.

@@ -12,7 +12,8 @@ namespace pixmora {
 
 // A REG_DWORD value.
 std::optional<std::uint32_t> readUserNumber(std::string_view key, std::string_view name);
-// A REG_SZ value, as UTF-8.
+// A REG_SZ value, as UTF-8; a REG_EXPAND_SZ one with its environment
+// variables expanded.
 std::optional<std::string> readUserText(std::string_view key, std::string_view name);
 
 // Each write makes the key (and any key above it) when it is missing; false

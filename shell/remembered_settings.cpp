@@ -49,8 +49,8 @@ WindowSettings loadWindowSettings() {
     settings.thickness = rememberedNumber(kThicknessValue, kLowestThickness, kHighestThickness, defaults.thickness);
     settings.colour = rememberedColour(defaults.colour);
     settings.edgeBars = rememberedTick(kEdgeBarsValue, defaults.edgeBars);
-    settings.arrangement = static_cast<Arrangement>(
-        rememberedNumber(kArrangementValue, 0, 2, static_cast<int>(defaults.arrangement)));
+    settings.arrangement =
+        static_cast<Arrangement>(rememberedNumber(kArrangementValue, 0, 2, static_cast<int>(defaults.arrangement)));
     settings.keepProportions = rememberedTick(kKeepProportionsValue, defaults.keepProportions);
     settings.rows = rememberedNumber(kRowsValue, kLowestCount, kHighestCount, defaults.rows);
     settings.columns = rememberedNumber(kColumnsValue, kLowestCount, kHighestCount, defaults.columns);

@@ -114,7 +114,8 @@ protected:
         RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
         host::setFolderDialogHook([this](HWND, const std::string&) { return folderChoice; });
         host::setColourDialogHook([this](HWND, COLORREF) { return colourChoice; });
-        host::setMessageBoxHook([this](const std::string&, const std::string& text, UINT) { messages.push_back(text); });
+        host::setMessageBoxHook(
+            [this](const std::string&, const std::string& text, UINT) { messages.push_back(text); });
         chosenFolder = folder.file("设计 稿");
         std::filesystem::create_directory(testing::textPath(chosenFolder));
     }
