@@ -4,6 +4,7 @@
 //
 //   UniqueHandle<Traits>  any handle; Traits names its type, its empty value
 //                         and how it is released (see the traits below)
+//   UniqueRegistryKey     an open registry key
 //   ScopedSelection       a GDI object selected into a device context, the
 //                         previous one selected back when it goes
 //   ComPointer<T>         a COM interface pointer, released when it goes
@@ -58,6 +59,14 @@ struct FileHandleTraits {
     static void close(Handle handle) { CloseHandle(handle); }
 };
 using UniqueFile = UniqueHandle<FileHandleTraits>;
+
+// An open registry key, closed with RegCloseKey.
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle empty() { return nullptr; }
+    static void close(Handle key) { RegCloseKey(key); }
+};
+using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
 
 // A GDI object (brush, pen, font, bitmap) deleted with DeleteObject.
 template <typename Object>

@@ -34,9 +34,16 @@ std::optional<COLORREF> chooseColour(HWND owner, COLORREF current) {
     return dialog.rgbResult;
 }
 
+// A colour chosen in the dialog is shown and reported to the parent as a click
+// (WM_COMMAND, BN_CLICKED), so the picker's clicked handler runs; a cancelled
+// dialog changes and reports nothing.
 void pickColour(HWND picker) {
     HWND owner = GetAncestor(picker, GA_ROOT);
-    if (auto chosen = chooseColour(owner, colourPickerColour(picker))) setColourPickerColour(picker, *chosen);
+    const std::optional<COLORREF> chosen = chooseColour(owner, colourPickerColour(picker));
+    if (!chosen) return;
+    setColourPickerColour(picker, *chosen);
+    SendMessageW(GetParent(picker), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(picker), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(picker));
 }
 
 void paint(HWND picker) {

@@ -1,7 +1,8 @@
 #pragma once
 // A control that shows a colour and opens the system's colour dialog when
 // clicked (or when space is pressed while it has the focus). There is no
-// transparent choice: the colour is always a plain RGB colour.
+// transparent choice: the colour is always a plain RGB colour. A colour chosen
+// in the dialog raises the picker's clicked event (writeColour raises none).
 #include <windows.h>
 
 #include <functional>

@@ -94,7 +94,7 @@ ExportResult exportJoinPictureAs(std::string_view path, const std::string& forma
 
 void saveJoinPictureAs() { saveAsWith(ui::kJoinPreview, kJoinOutputPrefix, exportJoinPictureAs); }
 
-void chooseJoinOutput() { chooseOutputInto(ui::kJoinOutputBox, kJoinOutputPrefix); }
+std::string chooseJoinOutput() { return chooseOutputInto(ui::kJoinOutputBox, kJoinOutputPrefix); }
 
 void saveJoinPicture() { savePictureWith(ui::kJoinOutputBox, ui::kJoinPreview, exportJoinPicture); }
 

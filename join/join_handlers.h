@@ -25,8 +25,8 @@ void refreshJoinPreview();
 // ui::kJoinClear clicked: forget the four slots and show them empty.
 void clearJoinSlots();
 // ui::kJoinChooseOutput clicked: choose a folder and put a fresh output path
-// into ui::kJoinOutputBox.
-void chooseJoinOutput();
+// into ui::kJoinOutputBox; gives the folder ("" when none was chosen).
+std::string chooseJoinOutput();
 // ui::kJoinSave clicked: compose, write the file, show it, and say what happened.
 void saveJoinPicture();
 

@@ -15,6 +15,8 @@ Unicode true
 !include FileFunc.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pixmora"
+; The settings the window remembers for the user.
+!define SETTINGS_KEY "Software\Pixmora"
 
 Name "Pixmora ${VERSION}"
 OutFile "${OUTFILE}"
@@ -89,4 +91,5 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\Pixmora.lnk"
   Delete "$SENDTO\Pixmora.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "${SETTINGS_KEY}"
 SectionEnd

@@ -18,6 +18,7 @@
 #include "intake/window_created.h"
 #include "shell/clipboard_events.h"
 #include "shell/keyboard_events.h"
+#include "shell/settings_events.h"
 #include "join/join_handlers.h"
 #include "shell/thickness_spinner.h"
 #include "split/split_handlers.h"
@@ -36,14 +37,14 @@ void attachMainWindowEvents() {
     for (ui::ControlName label : ui::kSlotLabels) host::attachTextChanged(label, refreshJoinPreview);
     host::attachClicked(ui::kJoinClear, clearJoinSlots);
     host::attachClicked(ui::kJoinRegenerate, refreshJoinPreview);
-    host::attachClicked(ui::kJoinChooseOutput, chooseJoinOutput);
+    host::attachClicked(ui::kJoinChooseOutput, chooseJoinOutputAndRemember);
     host::attachClicked(ui::kJoinSave, saveJoinPicture);
 
     // Split tab.
     host::attachTextChanged(ui::kSplitSourceLabel, showSplitPreview);
     host::attachClicked(ui::kSplitClear, clearSplitSource);
     host::attachClicked(ui::kSplitRegenerate, showSplitPreview);
-    host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutput);
+    host::attachClicked(ui::kSplitChooseOutput, chooseSplitOutputAndRemember);
     host::attachClicked(ui::kSplitSave, saveSplitPicture);
     host::attachClicked(ui::kSplitSaveTiles, saveSplitTiles);
 
@@ -53,6 +54,9 @@ void attachMainWindowEvents() {
     host::attachPictureResized(ui::kSplitSourcePicture, showSlotPictureAgain);
     host::attachPictureResized(ui::kJoinPreview, [](std::string_view) { refreshJoinPreview(); });
     host::attachPictureResized(ui::kSplitPreview, [](std::string_view) { showSplitPreview(); });
+
+    // The settings, remembered as they change.
+    attachSettingsEvents();
 
     // Right-click menus of the picture boxes and previews; Ctrl+C and Ctrl+V.
     attachClipboardEvents();

@@ -5,7 +5,8 @@
 namespace pixmora {
 
 // Attaches the event handlers, creates the main window with all its controls
-// (which registers it with the drop target) and shows it.
+// (which registers it with the drop target), set as the user last left them
+// (shell/remembered_settings.h), and shows it.
 HWND openMainWindow();
 
 }  // namespace pixmora

@@ -59,7 +59,7 @@ void clearSplitSource() {
     host::writePicture(ui::kSplitSourcePicture, {});
 }
 
-void chooseSplitOutput() { chooseOutputInto(ui::kSplitOutputBox, kSplitOutputPrefix); }
+std::string chooseSplitOutput() { return chooseOutputInto(ui::kSplitOutputBox, kSplitOutputPrefix); }
 
 void saveSplitPicture() { savePictureWith(ui::kSplitOutputBox, ui::kSplitPreview, exportSplitPicture); }
 

@@ -21,8 +21,8 @@ void showSplitPreview();
 // ui::kSplitClear clicked: forget the source and show it empty.
 void clearSplitSource();
 // ui::kSplitChooseOutput clicked: choose a folder and put a fresh output path
-// into ui::kSplitOutputBox.
-void chooseSplitOutput();
+// into ui::kSplitOutputBox; gives the folder ("" when none was chosen).
+std::string chooseSplitOutput();
 // ui::kSplitSave clicked: draw, write the file, show it, and say what happened.
 void saveSplitPicture();
 // ui::kSplitSaveTiles clicked: cut the source into the tiles of the grid and

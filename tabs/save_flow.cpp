@@ -27,9 +27,10 @@ const std::vector<host::SaveFileType>& savedTypes() {
 
 }  // namespace
 
-void chooseOutputInto(std::string_view outputBox, std::string_view prefix) {
+std::string chooseOutputInto(std::string_view outputBox, std::string_view prefix) {
     const std::string folder = host::browseForFolder(host::mainWindowHandle());
     host::writeText(outputBox, chooseOutputPath(folder, prefix));
+    return folder;
 }
 
 void savePictureWith(std::string_view outputBox, std::string_view previewBox, ExportResult (*exportPicture)()) {

@@ -7,8 +7,9 @@
 
 namespace pixmora {
 
-// Asks for a folder and writes a fresh output path with the prefix into the box.
-void chooseOutputInto(std::string_view outputBox, std::string_view prefix);
+// Asks for a folder and writes a fresh output path with the prefix into the
+// box; gives the folder, or "" when the dialog was cancelled.
+std::string chooseOutputInto(std::string_view outputBox, std::string_view prefix);
 
 // Refuses a path that was not chosen; otherwise composes and writes the file
 // (exportPicture), shows the picture in the preview box and says what happened.

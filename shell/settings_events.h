@@ -1,0 +1,18 @@
+#pragma once
+// The main window's settings are written to the registry as they change: the
+// thickness and count boxes' texts, the colour, the edge-bar toggle, the
+// arrangement and "保持比例"; and the folder each time one is chosen with
+// "选择保存位置" on either tab.
+namespace pixmora {
+
+// Attaches the handlers that remember the settings as they change.
+void attachSettingsEvents();
+
+// The settings the window shows, remembered (shell/remembered_settings.h).
+void rememberShownSettings();
+
+// "选择保存位置" on each tab: chooses a folder as before, and remembers it.
+void chooseJoinOutputAndRemember();
+void chooseSplitOutputAndRemember();
+
+}  // namespace pixmora
