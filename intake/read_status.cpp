@@ -11,7 +11,8 @@ std::string readStatus(const std::vector<SlotReading>& readings) {
     const auto firstFailure =
         std::find_if(readings.begin(), readings.end(), [](const SlotReading& r) { return !r.read; });
     if (firstFailure != readings.end()) {
-        const auto failures = std::count_if(readings.begin(), readings.end(), [](const SlotReading& r) { return !r.read; });
+        const auto failures =
+            std::count_if(readings.begin(), readings.end(), [](const SlotReading& r) { return !r.read; });
         return noPictureStatus(firstFailure->name, firstFailure->whyNot) +
                (failures > 1 ? otherFailuresNote(static_cast<std::size_t>(failures - 1)) : std::string());
     }

@@ -173,9 +173,9 @@ TEST(PictureHeader, SystemReadsOnlyItsOwnFormats) {
     for (PictureFormat f : {PictureFormat::jpeg, PictureFormat::png, PictureFormat::gif, PictureFormat::bmp,
                             PictureFormat::tiff, PictureFormat::icon, PictureFormat::emf, PictureFormat::wmf})
         EXPECT_TRUE(systemReads(f)) << formatName(f);
-    for (PictureFormat f : {PictureFormat::unknown, PictureFormat::webp, PictureFormat::heif, PictureFormat::avif,
-                            PictureFormat::jpegXl, PictureFormat::jpeg2000, PictureFormat::psd, PictureFormat::pdf,
-                            PictureFormat::svg})
+    for (PictureFormat f :
+         {PictureFormat::unknown, PictureFormat::webp, PictureFormat::heif, PictureFormat::avif, PictureFormat::jpegXl,
+          PictureFormat::jpeg2000, PictureFormat::psd, PictureFormat::pdf, PictureFormat::svg})
         EXPECT_FALSE(systemReads(f)) << formatName(f);
     EXPECT_EQ(formatName(PictureFormat::webp), "WebP");
     EXPECT_TRUE(formatName(PictureFormat::unknown).empty());

@@ -33,10 +33,10 @@ std::string statusLine() { return host::readText(ui::kStatusLine); }
 // A PNG whose header promises 100000 × 100000 pixels (40 GB as a bitmap) and
 // whose data is a few bytes.
 ByteArray hugePngHeader() {
-    const unsigned char bytes[] = {0x89, 'P',  'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,    0,    13,   'I',
-                                   'H',  'D',  'R',  0,    1,    0x86, 0xA0, 0,    1,    0x86, 0xA0, 8,    6,
-                                   0,    0,    0,    0x3D, 0x2A, 0x55, 0x11, 0,    0,    0,    0,    'I',  'E',
-                                   'N',  'D',  0xAE, 0x42, 0x60, 0x82};
+    const unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,    0, 0,    13,
+                                   'I',  'H', 'D', 'R', 0,    1,    0x86, 0xA0, 0,    1, 0x86, 0xA0,
+                                   8,    6,   0,   0,   0,    0x3D, 0x2A, 0x55, 0x11, 0, 0,    0,
+                                   0,    'I', 'E', 'N', 'D',  0xAE, 0x42, 0x60, 0x82};
     return ByteArray(std::begin(bytes), std::end(bytes));
 }
 
@@ -69,14 +69,10 @@ TEST_F(StatusLine, SaysWhyAFileGaveNoPictureAndTheSlotBehavesAsBefore) {
         const char* name;
         std::string why;
     } cases[] = {
-        {"notes.txt", std::string(kNotPictureReason)},
-        {"half.png", std::string(kBrokenPictureReason)},
-        {"empty.jpg", std::string(kEmptyFileReason)},
-        {"拼图素材", std::string(kFolderReason)},
-        {"huge.png", tooLargePictureReason(100000, 100000)},
-        {"photo.webp", unreadableFormatReason("WebP")},
-        {"locked.png", std::string(kUnopenableFileReason)},
-        {"gone.png", std::string(kMissingFileReason)},
+        {"notes.txt", std::string(kNotPictureReason)},       {"half.png", std::string(kBrokenPictureReason)},
+        {"empty.jpg", std::string(kEmptyFileReason)},        {"拼图素材", std::string(kFolderReason)},
+        {"huge.png", tooLargePictureReason(100000, 100000)}, {"photo.webp", unreadableFormatReason("WebP")},
+        {"locked.png", std::string(kUnopenableFileReason)},  {"gone.png", std::string(kMissingFileReason)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -199,7 +199,8 @@ TEST_F(RememberedSettingsTest, AFirstStartShowsTheDefaultsAndWritesNothing) {
         case ControlKind::EditBox:
         case ControlKind::SpinnerEditBox:
         case ControlKind::Button:
-        case ControlKind::TransparentLabel: EXPECT_EQ(host::readText(control.name), control.text); break;
+        case ControlKind::TransparentLabel:
+        case ControlKind::StatusLine: EXPECT_EQ(host::readText(control.name), control.text); break;
         case ControlKind::TabControl:
         case ControlKind::PictureBox: break;
         }
