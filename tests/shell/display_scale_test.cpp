@@ -39,8 +39,10 @@ namespace pixmora {
 namespace {
 
 using host::ControlKind;
+using testing::closeTo;
 using testing::mainWindow;
 using testing::pumpMessages;
+using testing::shownColour;
 
 UINT expectedDpi() {
     const char* text = std::getenv("PIXMORA_DPI");
@@ -209,19 +211,6 @@ void expectShownAtBoxSize(std::string_view name, int pictureWidth, int pictureHe
     ASSERT_TRUE(drawn.has_value());
     EXPECT_EQ(drawn->width, fitted.width);
     EXPECT_EQ(drawn->height, fitted.height);
-}
-
-COLORREF shownColour(HWND box, int x, int y) {
-    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    HDC dc = GetDC(box);
-    const COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(box, dc);
-    return colour;
-}
-
-bool closeTo(COLORREF colour, std::uint32_t argb) {
-    return testing::colourDistance(
-               0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour), argb) <= 8;
 }
 
 class DisplayScaleTest : public ::testing::Test {

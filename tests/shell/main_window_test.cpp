@@ -33,8 +33,10 @@
 namespace pixmora {
 namespace {
 
+using testing::closeTo;
 using testing::mainWindow;
 using testing::pumpMessages;
+using testing::shownColour;
 
 std::string className(HWND window) {
     wchar_t name[64] = {};
@@ -536,20 +538,6 @@ TEST_F(MainWindowTest, IntegerBoxesRefusePastedTextWithOtherCharacters) {
     SendMessageW(box, WM_PASTE, 0, 0);
     EXPECT_LE(host::readText(ui::kColumnCountBox).size(), 2u);
     host::writeText(ui::kColumnCountBox, ui::kCountDefault);
-}
-
-// The colour the picture box shows at a point of its own.
-COLORREF shownColour(HWND box, int x, int y) {
-    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    HDC dc = GetDC(box);
-    const COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(box, dc);
-    return colour;
-}
-
-bool closeTo(COLORREF colour, std::uint32_t argb) {
-    return testing::colourDistance(
-               0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour), argb) <= 8;
 }
 
 TEST_F(MainWindowTest, PictureBoxShrinksALargePictureKeepingItsProportions) {

@@ -4,6 +4,7 @@
 #include "host/main_window.h"
 #include "host/message_loop.h"
 #include "shell/entry_sequence.h"
+#include "tests/support/test_pictures.h"
 
 namespace pixmora::testing {
 
@@ -39,6 +40,19 @@ bool movePointer(POINT point) {
     POINT now{};
     GetCursorPos(&now);
     return now.x == point.x && now.y == point.y;
+}
+
+COLORREF shownColour(HWND control, int x, int y) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(control);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(control, dc);
+    return colour;
+}
+
+bool closeTo(COLORREF colour, std::uint32_t argb) {
+    return colourDistance(0xFF000000u | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour),
+                          argb) <= 8;
 }
 
 }  // namespace pixmora::testing

@@ -3,6 +3,7 @@
 // sequence creates it, with its drop target.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,10 @@ POINT controlCentreOnScreen(std::string_view name);
 
 // Moves the mouse pointer; true when the system reports it at the point.
 bool movePointer(POINT point);
+
+// The colour a control shows at a point of its own, drawn anew first.
+COLORREF shownColour(HWND control, int x, int y);
+// Whether the colour shown is within a small distance of the 0xAARRGGBB colour.
+bool closeTo(COLORREF colour, std::uint32_t argb);
 
 }  // namespace pixmora::testing
