@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "base/long_path.h"
-#include "base/text_conversion.h"
 #include "base/user_registry.h"
+#include "base/whole_file.h"
 
 namespace pixmora {
 namespace {
@@ -30,12 +29,6 @@ std::uint32_t storedColour(COLORREF colour) {
     return std::uint32_t{GetRValue(colour)} << 16 | std::uint32_t{GetGValue(colour)} << 8 | GetBValue(colour);
 }
 
-bool isExistingFolder(std::string_view path) {
-    if (path.empty()) return false;
-    const DWORD attributes = GetFileAttributesW(extendedLengthPath(toWideText(path)).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace
 
 std::optional<int> numberInRange(double value, int lowest, int highest) {
@@ -55,7 +48,7 @@ WindowSettings loadWindowSettings() {
     settings.rows = rememberedNumber(kRowsValue, kLowestCount, kHighestCount, defaults.rows);
     settings.columns = rememberedNumber(kColumnsValue, kLowestCount, kHighestCount, defaults.columns);
     const std::optional<std::string> folder = readUserText(kSettingsKey, kSaveFolderValue);
-    if (folder && isExistingFolder(*folder)) settings.saveFolder = *folder;
+    if (folder && pathKindAt(*folder) == PathKind::folder) settings.saveFolder = *folder;
     return settings;
 }
 

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/runtime_binding.h"
 #include "base/text_conversion.h"
@@ -56,8 +57,9 @@ std::string tooManyStartupFilesMessage(std::size_t given) {
 }
 
 void openStartupFiles(const std::vector<std::string>& paths) {
+    // As a drop of the first four on slot 1, so the status line speaks of them all.
     const std::size_t taken = std::min(paths.size(), ui::kSlotCount);
-    for (std::size_t slot = 0; slot < taken; ++slot) fillJoinSlot(slot, paths[slot]);
+    fillSlotsFrom(0, {paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(taken)});
     if (paths.size() > ui::kSlotCount) host::showMessage(tooManyStartupFilesMessage(paths.size()));
 }
 
