@@ -61,7 +61,9 @@ void clearSplitSource() {
 
 std::string chooseSplitOutput() { return chooseOutputInto(ui::kSplitOutputBox, kSplitOutputPrefix); }
 
-void saveSplitPicture() { savePictureWith(ui::kSplitOutputBox, kSplitOutputPrefix, ui::kSplitPreview, exportSplitPicture); }
+void saveSplitPicture() {
+    savePictureWith(ui::kSplitOutputBox, kSplitOutputPrefix, ui::kSplitPreview, exportSplitPicture);
+}
 
 void copySplitPicture() {
     const SplitSettings settings = readSplitSettings();

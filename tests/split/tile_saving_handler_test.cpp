@@ -145,7 +145,8 @@ TEST_F(TileSaving, TilesThatAreThereAreReplacedAfterOneQuestion) {
     // The box keeps its name: the same set is saved again only when asked.
     EXPECT_EQ(host::readText(ui::kSplitOutputBox), stem + ".JPG");
     std::vector<ByteArray> before;
-    for (int k = 1; k <= 9; ++k) before.push_back(testing::readWholeFile(textPath(stem + "_" + std::to_string(k) + ".JPG")));
+    for (int k = 1; k <= 9; ++k)
+        before.push_back(testing::readWholeFile(textPath(stem + "_" + std::to_string(k) + ".JPG")));
     const std::string statusBefore = host::readText(ui::kStatusLine);
 
     // All nine there: one question for the set, naming the first and the count.
