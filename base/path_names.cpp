@@ -16,7 +16,7 @@ std::string_view folderOf(std::string_view path) {
     return withoutTrailingSeparators(path.substr(0, path.size() - fileNameOf(path).size()));
 }
 
-std::string_view fileEndingOf(std::string_view path) {
+std::string_view fileExtensionOf(std::string_view path) {
     const std::string_view name = fileNameOf(path);
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0) return {};
@@ -26,7 +26,7 @@ std::string_view fileEndingOf(std::string_view path) {
 
 std::string_view fileStemOf(std::string_view path) {
     const std::string_view name = fileNameOf(path);
-    return name.substr(0, name.size() - fileEndingOf(name).size());
+    return name.substr(0, name.size() - fileExtensionOf(name).size());
 }
 
 std::string_view fileTitleOf(std::string_view path) {
@@ -37,7 +37,7 @@ std::string_view fileTitleOf(std::string_view path) {
 }
 
 std::string_view withoutFileEnding(std::string_view path) {
-    return path.substr(0, path.size() - fileEndingOf(path).size());
+    return path.substr(0, path.size() - fileExtensionOf(path).size());
 }
 
 std::string_view withoutTrailingSeparators(std::string_view path) {

@@ -18,10 +18,10 @@ std::string_view fileNameOf(std::string_view path);
 // "\p.png"); "C:" for "C:p.png"; "" when the path names no folder.
 std::string_view folderOf(std::string_view path);
 
-// The name's ending with its dot, from the name's last dot: "" when the name
-// has no dot, begins with its only dot (".hidden") or has a space after its
-// last dot ("v1.2 final"). Names made from a file's name (tiles) keep it.
-std::string_view fileEndingOf(std::string_view path);
+// The name's extension with its dot, from the name's last dot: "" when the
+// name has no dot, begins with its only dot (".hidden") or has a space after
+// its last dot ("v1.2 final"). Names made from a file's name (tiles) keep it.
+std::string_view fileExtensionOf(std::string_view path);
 
 // The file name without its ending ("a.b" for "C:\x\a.b.png").
 std::string_view fileStemOf(std::string_view path);

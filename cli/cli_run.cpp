@@ -95,7 +95,7 @@ RunResult runTiles(const Options& options, const PhaseObserver& observer) {
 
     const std::string_view picture = options.pictures.front();
     const std::string_view ending =
-        options.format || fileEndingOf(picture).empty() ? extensionOfFormat(tiles.format) : fileEndingOf(picture);
+        options.format || fileExtensionOf(picture).empty() ? extensionOfFormat(tiles.format) : fileExtensionOf(picture);
     std::vector<std::string> made;
     const DWORD folderError = makeFolders(options.output, made);
     if (folderError != ERROR_SUCCESS) {

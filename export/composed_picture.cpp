@@ -71,10 +71,6 @@ ComposedPicture unreadable(int picture, std::string format) {
     return result;
 }
 
-bool loadPicture(ImageObject& image, const std::optional<std::string>& path) {
-    return path && image.loadImageFromFile(*path);
-}
-
 std::int32_t wholePixels(float size) {
     if (!(size > 0)) return 0;
     return static_cast<std::int32_t>(std::min<double>(std::trunc(size), std::numeric_limits<std::int32_t>::max()));

@@ -67,9 +67,6 @@ std::string composeProblemText(ComposeProblem problem);
 // Shared steps of the composers.
 namespace composing {
 
-// Loads a picture with the plain load; without a path the image stays empty.
-bool loadPicture(ImageObject& image, const std::optional<std::string>& path);
-
 // Whole pixels of a picture's float dimension, truncated toward zero.
 std::int32_t wholePixels(float size);
 

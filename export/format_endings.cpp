@@ -6,7 +6,7 @@
 namespace pixmora {
 
 std::optional<std::string> formatForFileEnding(std::string_view path) {
-    std::string ending(fileEndingOf(path));
+    std::string ending(fileExtensionOf(path));
     for (char& c : ending)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (ending == ".jpg" || ending == ".jpeg" || ending == ".jpe" || ending == ".jfif") return kJpegFormatText;

@@ -9,7 +9,7 @@
 
 #include "base/path_names.h"
 #include "base/runtime_binding.h"
-#include "base/text_conversion.h"
+#include "base/whole_file.h"
 
 namespace pixmora {
 namespace {
@@ -45,10 +45,6 @@ std::uint32_t uniformIndex(const RandomSource& random, std::uint32_t bound) {
     }
 }
 
-bool pathExists(const std::string& path) {
-    return GetFileAttributesW(toWideText(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 RandomSource systemRandomSource() {
@@ -81,7 +77,7 @@ std::string chooseOutputPath(std::string_view folder, std::string_view prefix, c
     std::string path;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         path = outputPath(folder, prefix, randomName(kOutputNameLength, random));
-        if (!pathExists(path)) break;
+        if (pathKindAt(path) == PathKind::nothing) break;
     }
     return path;
 }
@@ -92,7 +88,7 @@ std::string chooseOutputPath(std::string_view folder, std::string_view prefix) {
 
 std::vector<std::string> tilePathsFor(std::string_view path, std::size_t count) {
     const std::string_view stem = withoutFileEnding(path);
-    const std::string_view extension = fileEndingOf(path);
+    const std::string_view extension = fileExtensionOf(path);
     const std::size_t width = std::to_string(count).size();
     std::vector<std::string> paths;
     paths.reserve(count);

@@ -40,7 +40,7 @@ std::string chooseOutputPath(std::string_view folder, std::string_view prefix);
 // extension, "_", the tile's number from 1 zero-padded to the width of the
 // largest, and the extension again. "D:\a\分割图_AbC123.JPG" with 12 tiles gives
 // "D:\a\分割图_AbC123_01.JPG" to "D:\a\分割图_AbC123_12.JPG". A name without an
-// extension (fileEndingOf) gets the numbers at its end.
+// extension (fileExtensionOf) gets the numbers at its end.
 std::vector<std::string> tilePathsFor(std::string_view path, std::size_t count);
 
 }  // namespace pixmora

@@ -9,7 +9,7 @@
 //   readColour(name)                          host/colour_picker.h  0x00BBGGRR
 //   writePicture(name, bytes)                 host/picture_box.h  empty bytes clear
 //   mainWindowHandle() / controlHandle(name)  host/control_registry.h
-//   showMessage(text)                         host/message_box.h
+//   showMessage(text), askYesNo(text)         host/message_box.h  askYesNo: true for 是
 //   browseForFolder(owner, title)             host/folder_dialog.h
 //   textToNumber, numberToText                host/number_text.h
 #include "host/colour_picker.h"

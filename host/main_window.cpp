@@ -82,6 +82,7 @@ HWND createControl(HWND window, const ControlDescription& control, int id, bool 
     switch (control.kind) {
     case ControlKind::TabControl:
         handle = standard(0, WC_TABCONTROLW, WS_CLIPSIBLINGS);
+        scaleTabPadding(handle, dpi);
         for (size_t i = 0; i < control.pageCaptions.size(); ++i) {
             std::wstring caption = toWideText(control.pageCaptions[i]);
             TCITEMW item{};

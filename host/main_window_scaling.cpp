@@ -1,5 +1,7 @@
 #include "host/main_window_scaling.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "host/control_fonts.h"
@@ -16,6 +18,8 @@ HFONT fontOf(const ControlDescription& control) { return control.boldFont ? bold
 
 void placeControl(const RegisteredControl& control, UINT dpi) {
     const RECT place = scaledPlace(control.description, dpi);
+    // Before the font, which lays the tabs out again.
+    if (control.description.kind == ControlKind::TabControl) scaleTabPadding(control.handle, dpi);
     SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(control.description)), FALSE);
     if (control.description.kind == ControlKind::SpinnerEditBox) {
         arrangeSpinner(control.handle, control.companion, place, scaledLength(kSpinnerWidth, dpi));
@@ -26,6 +30,11 @@ void placeControl(const RegisteredControl& control, UINT dpi) {
 }
 
 }  // namespace
+
+void scaleTabPadding(HWND tabControl, UINT dpi) {
+    SendMessageW(tabControl, TCM_SETPADDING, 0,
+                 MAKELPARAM(scaledLength(kDesignTabPadding.cx, dpi), scaledLength(kDesignTabPadding.cy, dpi)));
+}
 
 void rememberDesignClientSize(const WindowDescription& description, DWORD style, DWORD exStyle) {
     designClient = clientSizeForOuter({description.width, description.height}, style, exStyle, kDesignDpi);

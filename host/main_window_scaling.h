@@ -11,6 +11,14 @@ namespace pixmora::host {
 // WM_GETDPISCALEDSIZE of Windows 10 1703, which the headers of Windows 7 lack.
 inline constexpr UINT kGetDpiScaledSizeMessage = 0x02E4;
 
+// The padding round a tab's caption at 96 DPI, across and up and down: the
+// tab control's own default there.
+inline constexpr SIZE kDesignTabPadding{6, 3};
+// Gives the tab control the design's padding scaled to `dpi` (the control
+// itself keeps its 96-DPI padding at every DPI); its items take it when they
+// are laid out next, as after a new font.
+void scaleTabPadding(HWND tabControl, UINT dpi);
+
 // Remembers the window's client size of the design (its outer size at 96 DPI
 // less the frame at 96 DPI), which every other size is scaled from.
 void rememberDesignClientSize(const WindowDescription& description, DWORD style, DWORD exStyle);

@@ -10,6 +10,11 @@ MessageBoxHook& hook() {
     return instance;
 }
 
+QuestionHook& questionHook() {
+    static QuestionHook instance;
+    return instance;
+}
+
 }  // namespace
 
 void showMessage(std::string_view text) {
@@ -20,6 +25,13 @@ void showMessage(std::string_view text) {
     MessageBoxW(nullptr, toWideText(text).c_str(), toWideText(kMessageTitle).c_str(), kMessageFlags);
 }
 
+bool askYesNo(std::string_view text) {
+    if (questionHook()) return questionHook()(kMessageTitle, std::string(text), kQuestionFlags);
+    return MessageBoxW(nullptr, toWideText(text).c_str(), toWideText(kMessageTitle).c_str(), kQuestionFlags) == IDYES;
+}
+
 void setMessageBoxHook(MessageBoxHook newHook) { hook() = std::move(newHook); }
+
+void setQuestionHook(QuestionHook newHook) { questionHook() = std::move(newHook); }
 
 }  // namespace pixmora::host

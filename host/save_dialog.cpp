@@ -48,7 +48,7 @@ std::string askSavePath(HWND owner, const std::vector<SaveFileType>& types, std:
     if (!GetSaveFileNameW(&dialog)) return {};
     std::string chosen = wideToText(path.c_str());
     const std::size_t type = dialog.nFilterIndex >= 1 ? dialog.nFilterIndex - 1 : 0;
-    if (fileEndingOf(chosen).empty() && type < types.size()) chosen += types[type].ending;
+    if (fileExtensionOf(chosen).empty() && type < types.size()) chosen += types[type].ending;
     return chosen;
 }
 

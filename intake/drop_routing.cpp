@@ -49,30 +49,6 @@ std::vector<std::string>& namesOfThisDrop() {
 // up to the last, the split source alone.
 std::size_t roomFrom(std::size_t slot) { return slot == kSplitSourceSlot ? 1 : ui::kSlotCount - slot; }
 
-// Stores the path in the slot's path global, writes the label (which raises
-// the label's handler) and the file's picture into the slot's picture box;
-// what that gave, or none when the window has no such slot.
-std::optional<SlotReading> putInSlot(std::size_t slot, const std::string& path, std::optional<std::string> label) {
-    if (slot >= std::size(kSlots)) return std::nullopt;
-    HWND box = host::controlHandle(kSlots[slot].pictureBox);
-    if (!box) return std::nullopt;
-    *kSlots[slot].path = path;
-    SlotReading reading;
-    reading.name = label ? *label : std::string(fileNameOf(path));
-    host::writeText(kSlots[slot].label, label ? *label : std::string(fileTitleOf(path)));
-    // The picture the preview has just decoded, kept, not decoded again.
-    const DecodedPictures picture = keptPictures().load({path});
-    host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);
-    if (picture[0]) {
-        reading.read = true;
-        reading.width = picture[0]->pixelWidth();
-        reading.height = picture[0]->pixelHeight();
-    } else {
-        reading.whyNot = whyNoPicture(path);
-    }
-    return reading;
-}
-
 }  // namespace
 
 INT_PTR CALLBACK onFileDropped(const void* name) {
@@ -94,6 +70,28 @@ std::optional<std::size_t> slotOfPictureBox(std::string_view pictureBox) {
     return std::nullopt;
 }
 
+std::optional<SlotReading> routeDroppedFile(std::size_t slot, const std::string& path,
+                                            std::optional<std::string> label) {
+    if (slot >= std::size(kSlots)) return std::nullopt;
+    HWND box = host::controlHandle(kSlots[slot].pictureBox);
+    if (!box) return std::nullopt;
+    *kSlots[slot].path = path;
+    SlotReading reading;
+    reading.name = label ? *label : std::string(fileNameOf(path));
+    host::writeText(kSlots[slot].label, label ? *label : std::string(fileTitleOf(path)));
+    // The picture the preview has just decoded, kept, not decoded again.
+    const DecodedPictures picture = keptPictures().load({path});
+    host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);
+    if (picture[0]) {
+        reading.read = true;
+        reading.width = picture[0]->pixelWidth();
+        reading.height = picture[0]->pixelHeight();
+    } else {
+        reading.whyNot = whyNoPicture(path);
+    }
+    return reading;
+}
+
 void routeDroppedFiles(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     for (std::size_t slot = 0; slot < std::size(kSlots); ++slot) {
@@ -109,18 +107,14 @@ void fillSlotsFrom(std::size_t slot, const std::vector<std::string>& paths) {
     const std::size_t taken = std::min(paths.size(), roomFrom(slot));
     std::vector<SlotReading> readings;
     for (std::size_t i = 0; i < taken; ++i)
-        if (auto reading = putInSlot(slot + i, paths[i], std::nullopt)) readings.push_back(*reading);
+        if (auto reading = routeDroppedFile(slot + i, paths[i])) readings.push_back(*reading);
     host::writeText(ui::kStatusLine, readStatus(readings));
     if (paths.size() > taken) host::showMessage(tooManyFilesMessage(paths.size(), taken));
 }
 
 void fillSlot(std::size_t slot, const std::string& path, std::optional<std::string> label) {
-    if (auto reading = putInSlot(slot, path, std::move(label)))
+    if (auto reading = routeDroppedFile(slot, path, std::move(label)))
         host::writeText(ui::kStatusLine, readStatus({*reading}));
-}
-
-void fillJoinSlot(std::size_t slot, const std::string& path) {
-    if (slot < ui::kSlotCount) fillSlot(slot, path);
 }
 
 void showSlotPictureAgain(std::string_view pictureBox) {

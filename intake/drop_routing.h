@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "intake/read_status.h"
+
 namespace pixmora {
 
 // The program's DropCallback: the name is UTF-16 (the main window registers
@@ -26,25 +28,27 @@ inline constexpr std::size_t kSplitSourceSlot = 4;
 std::optional<std::size_t> slotOfPictureBox(std::string_view pictureBox);
 
 // Finds the slot whose picture box is under the mouse (only the tab on show
-// can match) and fills it with the first path (fillSlot), the following join
-// slots with the paths after it; when there are more paths than slots from
-// there on, the rest is left out and one message says how many. Anywhere
-// else nothing changes.
+// can match) and routes the paths to it and the join slots that follow, one
+// routeDroppedFile each (fillSlotsFrom); when there are more paths than slots
+// from there on, the rest is left out and one message says how many.
+// Anywhere else nothing changes.
 void routeDroppedFiles(const std::vector<std::string>& paths);
 
-// Fills the slots from `slot` on with the paths in order, as a drop of them
-// on that slot's picture box does, saying how many were left out.
+// Fills the slots from `slot` on with the paths in order, one routeDroppedFile
+// each, as a drop of them on that slot's picture box does; writes what they
+// gave into the status line and says how many were left out.
 void fillSlotsFrom(std::size_t slot, const std::vector<std::string>& paths);
 
-// Stores the path in the slot's path global, writes the label (which raises
-// the label's handler) and the file's picture into the slot's picture box.
-// With no label given, the label is the file's title, as for a dropped file.
-void fillSlot(std::size_t slot, const std::string& path, std::optional<std::string> label = std::nullopt);
+// One dropped path into the slot: stores it in the slot's path global, writes
+// the label (which raises the label's handler) and the file's picture into the
+// slot's picture box. With no label given, the label is the file's title.
+// Gives what the file gave, for the status line; none when the window has no
+// such slot.
+std::optional<SlotReading> routeDroppedFile(std::size_t slot, const std::string& path,
+                                            std::optional<std::string> label = std::nullopt);
 
-// Fills join slot `slot` (0 … 3) with the path exactly as a drop on its
-// picture box does: path global, label (raising its handler) and picture box.
-// Nothing happens for another number or while the window has no such box.
-void fillJoinSlot(std::size_t slot, const std::string& path);
+// routeDroppedFile, with what the file gave in the status line.
+void fillSlot(std::size_t slot, const std::string& path, std::optional<std::string> label = std::nullopt);
 
 // Shows the picture of the slot whose picture box this is again, at the box's
 // present size, from the kept decoded pictures (the box changed size). When

@@ -41,7 +41,7 @@ void countFilledSlots() {
     joinCount = count;
 }
 
-ByteArray renderJoinPreview() { return composeJoin(readJoinSettings()).bytes; }
+ComposedPicture renderJoinPreview() { return composeJoinCanvas(readJoinSettings()); }
 
 ExportResult exportJoinPicture() {
     const JoinSettings settings = readJoinSettings();
@@ -53,7 +53,7 @@ ExportResult exportJoinPicture() {
 void refreshJoinPreview() {
     host::BusyCursor busy;
     countFilledSlots();
-    ComposedPicture preview = composeJoinCanvas(readJoinSettings());
+    ComposedPicture preview = renderJoinPreview();
     showComposedPicture(ui::kJoinPreview, preview);
 }
 
@@ -96,6 +96,6 @@ void saveJoinPictureAs() { saveAsWith(ui::kJoinPreview, kJoinOutputPrefix, expor
 
 std::string chooseJoinOutput() { return chooseOutputInto(ui::kJoinOutputBox, kJoinOutputPrefix); }
 
-void saveJoinPicture() { savePictureWith(ui::kJoinOutputBox, ui::kJoinPreview, exportJoinPicture); }
+void saveJoinPicture() { savePictureWith(ui::kJoinOutputBox, kJoinOutputPrefix, ui::kJoinPreview, exportJoinPicture); }
 
 }  // namespace pixmora

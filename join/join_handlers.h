@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "export/composed_picture.h"
 #include "export/picture_saving.h"
-#include "base/shared_types.h"
 
 namespace pixmora {
 
 // Sets joinCount: the slots whose label differs from its default text.
 void countFilledSlots();
 
-// The joined picture for the preview, in slot 1's format; empty when there is
-// none.
-ByteArray renderJoinPreview();
+// The joined picture for the preview, in slot 1's format, on its canvas and
+// not encoded (showComposedPicture shows it from there); its problem says why
+// there is none.
+ComposedPicture renderJoinPreview();
 // The same composition, also written to the path in ui::kJoinOutputBox when one
 // was chosen.
 ExportResult exportJoinPicture();

@@ -35,7 +35,7 @@ SplitSettings readSplitSettings() {
 
 }  // namespace
 
-ByteArray renderSplitPreview() { return composeSplit(readSplitSettings()).bytes; }
+ComposedPicture renderSplitPreview() { return composeSplitCanvas(readSplitSettings()); }
 
 ExportResult exportSplitPicture() {
     const SplitSettings settings = readSplitSettings();
@@ -46,7 +46,7 @@ ExportResult exportSplitPicture() {
 
 void showSplitPreview() {
     host::BusyCursor busy;
-    ComposedPicture preview = composeSplitCanvas(readSplitSettings());
+    ComposedPicture preview = renderSplitPreview();
     showComposedPicture(ui::kSplitPreview, preview);
 }
 
@@ -61,7 +61,9 @@ void clearSplitSource() {
 
 std::string chooseSplitOutput() { return chooseOutputInto(ui::kSplitOutputBox, kSplitOutputPrefix); }
 
-void saveSplitPicture() { savePictureWith(ui::kSplitOutputBox, ui::kSplitPreview, exportSplitPicture); }
+void saveSplitPicture() {
+    savePictureWith(ui::kSplitOutputBox, kSplitOutputPrefix, ui::kSplitPreview, exportSplitPicture);
+}
 
 void copySplitPicture() {
     const SplitSettings settings = readSplitSettings();
@@ -82,24 +84,30 @@ void saveSplitTiles() {
         host::showMessage(kWrongSavePathMessage);
         return;
     }
-    std::string message;
-    std::string status = tilesSaveStatus({}, false);
+    SplitSettings settings;
+    ComposedTiles tiles;
     {
         host::BusyCursor busy;
-        const SplitSettings settings = readSplitSettings();
-        const ComposedTiles tiles = composeTiles(settings);
-        if (tiles.problem != ComposeProblem::none) {
-            message = tilesNotSavedMessage(folderOf(path), tilesProblemText(tiles, settings));
-        } else {
-            const std::vector<std::string> paths = tilePathsFor(path, tiles.tiles.size());
-            const FileSetOutcome outcome = saveFileSet(paths, tiles.tiles);
-            message =
-                outcome.written ? tilesSavedMessage(paths) : tilesNotSavedMessage(outcome.failedPath, outcome.reason);
-            status = tilesSaveStatus(paths, outcome.written);
-        }
+        settings = readSplitSettings();
+        tiles = composeTiles(settings);
     }
-    host::writeText(ui::kStatusLine, status);
-    host::showMessage(message);
+    if (tiles.problem != ComposeProblem::none) {
+        host::writeText(ui::kStatusLine, tilesSaveStatus({}, false));
+        host::showMessage(tilesNotSavedMessage(folderOf(path), tilesProblemText(tiles, settings)));
+        return;
+    }
+    const std::vector<std::string> paths = tilePathsFor(path, tiles.tiles.size());
+    // One question for the whole set, asked once the tiles are cut, so that
+    // 是 writes at once and 否 leaves every file as it is.
+    if (!mayReplaceFiles(paths)) return;
+    FileSetOutcome outcome;
+    {
+        host::BusyCursor busy;
+        outcome = saveFileSet(paths, tiles.tiles);
+    }
+    host::writeText(ui::kStatusLine, tilesSaveStatus(paths, outcome.written));
+    host::showMessage(outcome.written ? tilesSavedMessage(paths)
+                                      : tilesNotSavedMessage(outcome.failedPath, outcome.reason));
 }
 
 }  // namespace pixmora

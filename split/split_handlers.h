@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "base/shared_types.h"
+#include "export/composed_picture.h"
 #include "export/picture_saving.h"
 
 namespace pixmora {
 
-// The source with its cut lines, in the source's format; empty when there is none.
-ByteArray renderSplitPreview();
+// The source with its cut lines for the preview, in the source's format, on
+// its canvas and not encoded; its problem says why there is none.
+ComposedPicture renderSplitPreview();
 // The same picture, also written to the path in ui::kSplitOutputBox when one was
 // chosen.
 ExportResult exportSplitPicture();

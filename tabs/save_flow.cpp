@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/path_names.h"
+#include "base/whole_file.h"
 #include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "host/save_dialog.h"
@@ -33,11 +35,21 @@ std::string chooseOutputInto(std::string_view outputBox, std::string_view prefix
     return folder;
 }
 
-void savePictureWith(std::string_view outputBox, std::string_view previewBox, ExportResult (*exportPicture)()) {
-    if (!isAcceptedSavePath(host::readText(outputBox))) {
+bool mayReplaceFiles(const std::vector<std::string>& paths) {
+    std::vector<std::string> existing;
+    for (const std::string& path : paths)
+        if (pathKindAt(path) == PathKind::file) existing.push_back(path);
+    return existing.empty() || host::askYesNo(replaceQuestion(existing));
+}
+
+void savePictureWith(std::string_view outputBox, std::string_view prefix, std::string_view previewBox,
+                     ExportResult (*exportPicture)()) {
+    const std::string path = host::readText(outputBox);
+    if (!isAcceptedSavePath(path)) {
         host::showMessage(kWrongSavePathMessage);
         return;
     }
+    if (!mayReplaceFiles({path})) return;
     ExportResult result;
     {
         host::BusyCursor busy;
@@ -45,9 +57,8 @@ void savePictureWith(std::string_view outputBox, std::string_view previewBox, Ex
         showComposedPicture(previewBox, result.picture);
         result.picture.canvas.reset();
     }
-    const std::string path = host::readText(outputBox);
     host::writeText(ui::kStatusLine, saveStatus(path, result.outcome.written));
-    host::writeText(ui::kStatusLine, saveStatus(path, result.outcome.written));
+    if (result.outcome.written) host::writeText(outputBox, chooseOutputPath(folderOf(path), prefix));
     host::showMessage(saveOutcomeMessage(path, result.outcome));
 }
 

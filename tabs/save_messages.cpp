@@ -20,6 +20,12 @@ std::string saveOutcomeMessage(std::string_view path, const SaveOutcome& outcome
     return outcome.written ? savedMessage(path) : saveFailedMessage(path, outcome.reason);
 }
 
+std::string replaceQuestion(const std::vector<std::string>& existing) {
+    if (existing.empty()) return {};
+    if (existing.size() == 1) return existing.front() + "已存在。要替换它吗？";
+    return existing.front() + "等" + std::to_string(existing.size()) + "个文件已存在。要替换它们吗？";
+}
+
 std::string tilesSavedMessage(const std::vector<std::string>& paths) {
     if (paths.empty()) return {};
     std::string text = std::to_string(paths.size()) + "个切片已保存到" + std::string(folderOf(paths.front())) + "\n";

@@ -29,6 +29,11 @@ std::string saveFailedMessage(std::string_view path, std::string_view reason);
 // written, else saveFailedMessage with the reason.
 std::string saveOutcomeMessage(std::string_view path, const SaveOutcome& outcome);
 
+// The question before writing over files that are there: "<path>已存在。要替换它吗？"
+// for one; for several, the first and how many there are:
+// "<first path>等3个文件已存在。要替换它们吗？". Empty for none.
+std::string replaceQuestion(const std::vector<std::string>& existing);
+
 // After the tiles were saved: how many, the folder, and the first and last
 // file's name: "9个切片已保存到" + folder + a line break + first + " … " + last.
 std::string tilesSavedMessage(const std::vector<std::string>& paths);

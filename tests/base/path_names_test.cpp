@@ -45,7 +45,7 @@ TEST(PathNames, FolderNameStemAndEnding) {
         EXPECT_EQ(folderOf(c.path), c.folder);
         EXPECT_EQ(fileNameOf(c.path), c.name);
         EXPECT_EQ(fileStemOf(c.path), c.stem);
-        EXPECT_EQ(fileEndingOf(c.path), c.ending);
+        EXPECT_EQ(fileExtensionOf(c.path), c.ending);
         EXPECT_EQ(std::string(withoutFileEnding(c.path)) + c.ending, c.path);
     }
 }

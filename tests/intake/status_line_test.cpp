@@ -114,10 +114,12 @@ TEST_F(StatusLine, SaysWhereTheLastSaveWent) {
     click(ui::kJoinSave);
     EXPECT_EQ(statusLine(), "已保存到 " + path);
     ASSERT_TRUE(std::filesystem::exists(testing::textPath(path)));
-    // A file that cannot be replaced: the message box says why, the line
-    // says it was not saved there.
+    // A file that cannot be replaced, named in the box again and replacing it
+    // agreed to: the message box says why, the line says it was not saved there.
     SetFileAttributesW(testing::textPath(path).wstring().c_str(), FILE_ATTRIBUTE_READONLY);
+    host::writeText(ui::kJoinOutputBox, path);
     click(ui::kJoinSave);
+    EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(statusLine(), "未能保存到 " + path);
     SetFileAttributesW(testing::textPath(path).wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
     // Tiles on the split tab.

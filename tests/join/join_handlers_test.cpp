@@ -139,11 +139,16 @@ TEST_F(JoinTab, SaveWritesTheFileShowsItAndConfirms) {
     EXPECT_EQ(saved.picture.at(20, 10), 0xFFFF0000u);
     EXPECT_EQ(saved.picture.at(20, 75), 0xFF0000FFu);
     EXPECT_EQ(shown(ui::kJoinPreview)->height, 90);
-    // A second save without a new choice replaces the file.
+    // The box has a fresh name: a second save makes a new file and leaves
+    // the first as it is.
+    const std::string next = host::readText(ui::kJoinOutputBox);
+    EXPECT_NE(next, path);
     host::writeTickState(ui::kStacked, false);
     click(ui::kJoinSave);
-    EXPECT_EQ(decodePictureFile(textPath(path)).picture.width, 120);
+    EXPECT_EQ(decodePictureFile(textPath(next)).picture.width, 120);
+    EXPECT_EQ(decodePictureFile(textPath(path)).picture.width, 40);
     EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(JoinTab, FailedSavesAreReportedAndNeverConfirmed) {

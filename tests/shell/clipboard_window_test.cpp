@@ -333,9 +333,9 @@ TEST_F(ClipboardFlow, CopyOffersTheJoinAndMakesEachFormatOnlyWhenItIsPasted) {
     // Saved as "保存" writes it.
     chooseFolder(testing::pathText(folder.path()));
     click(ui::kJoinChooseOutput);
+    const std::string path = host::readText(ui::kJoinOutputBox);
     click(ui::kJoinSave);
-    const testing::DecodedPicture saved =
-        testing::decodePictureFile(testing::textPath(host::readText(ui::kJoinOutputBox)));
+    const testing::DecodedPicture saved = testing::decodePictureFile(testing::textPath(path));
     ASSERT_TRUE(saved.loaded);
     ASSERT_EQ(saved.picture.width, 80);  // the bars lie over the cells
     EXPECT_TRUE(renders.empty());

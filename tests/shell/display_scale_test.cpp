@@ -22,6 +22,7 @@
 #include "host/display_scale.h"
 #include "host/dpi_api.h"
 #include "host/main_window.h"
+#include "host/main_window_scaling.h"
 #include "host/picture_box.h"
 #include "host/picture_fit.h"
 #include "host/spinner.h"
@@ -153,12 +154,14 @@ void expectEveryCaptionFits(UINT dpi) {
         EXPECT_LE(extent.cx, room.cx + slack);
         EXPECT_LE(extent.cy, room.cy);
     }
+    // A tab leaves its caption the padding of 96 DPI scaled, on both sides.
     HWND tabs = host::controlHandle(ui::kTabs);
+    const LONG padding = scaled(host::kDesignTabPadding.cx, dpi);
     for (int item = 0; item < 2; ++item) {
         RECT place{};
         SendMessageW(tabs, TCM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&place));
         const SIZE extent = textExtent(tabs, toWideText(item == 0 ? ui::kJoinPageCaption : ui::kSplitPageCaption));
-        EXPECT_LE(extent.cx, place.right - place.left) << "tab " << item;
+        EXPECT_GE(place.right - place.left, extent.cx + 2 * padding) << "tab " << item;
         EXPECT_LE(extent.cy, place.bottom - place.top) << "tab " << item;
     }
 }
@@ -278,7 +281,7 @@ TEST_F(DisplayScaleTest, MovingToAnotherDpiLaysTheWindowOutAgain) {
     testing::writePicture(testing::textPath(path),
                           testing::quadrantPicture(1600, 1200, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00),
                           kPngFormatText);
-    fillJoinSlot(0, path);
+    fillSlot(0, path);
     pumpMessages();
     ASSERT_TRUE(host::pictureDrawnRectangle(ui::kJoinPreview).has_value());
 

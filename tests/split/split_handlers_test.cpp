@@ -112,22 +112,28 @@ TEST_F(SplitTab, SaveRefusesThePlaceholderAndACancelledChoice) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
-TEST_F(SplitTab, ASecondSaveReplacesTheFirstFile) {
+TEST_F(SplitTab, ASecondSaveMakesASecondFile) {
     dropOn(ui::kSplitSourcePicture, {picture("photo.png", 60, 30, 0xFF000000)});
     chooseFolder(testing::pathText(folder.path()));
     click(ui::kSplitChooseOutput);
     const std::string path = host::readText(ui::kSplitOutputBox);
     click(ui::kSplitSave);
     ASSERT_EQ(testing::decodePictureFile(textPath(path)).picture.at(59, 10), 0xFFFFFFFFu);  // white edge line
+    // The box has a fresh name in the same folder.
+    const std::string next = host::readText(ui::kSplitOutputBox);
+    EXPECT_NE(next, path);
+    EXPECT_EQ(next.rfind(testing::pathText(folder.path()) + "\\分割图_", 0), 0u);
     host::writeColour(ui::kColourPicker, RGB(0, 0, 255));
     click(ui::kSplitSave);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1], "文件已保存到" + path);
-    const auto saved = testing::decodePictureFile(textPath(path));
+    EXPECT_EQ(messages[1], "文件已保存到" + next);
+    const auto saved = testing::decodePictureFile(textPath(next));
     ASSERT_TRUE(saved.loaded);
     EXPECT_EQ(saved.picture.at(59, 10), 0xFF0000FFu);
-    // The source and the one saved file, nothing left over.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    EXPECT_EQ(testing::decodePictureFile(textPath(path)).picture.at(59, 10), 0xFFFFFFFFu);
+    // The source and the two saved files, nothing left over.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+    EXPECT_TRUE(questions.empty());
 }
 
 TEST_F(SplitTab, TheSavedFileIsTheStraightforwardCompositionOfTheFileOnDisk) {

@@ -136,6 +136,53 @@ TEST_F(TileSaving, AReadOnlyFileInTheWayLeavesEverythingAsItWas) {
     EXPECT_EQ(second.picture.at(0, 0), source.at(10, 0));
 }
 
+TEST_F(TileSaving, TilesThatAreThereAreReplacedAfterOneQuestion) {
+    const std::string stem = prepare("3", "3");
+    const std::string name = pathText(textPath(stem).filename());
+    click(ui::kSplitSaveTiles);
+    EXPECT_TRUE(questions.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    // The box keeps its name: the same set is saved again only when asked.
+    EXPECT_EQ(host::readText(ui::kSplitOutputBox), stem + ".JPG");
+    std::vector<ByteArray> before;
+    for (int k = 1; k <= 9; ++k)
+        before.push_back(testing::readWholeFile(textPath(stem + "_" + std::to_string(k) + ".JPG")));
+    const std::string statusBefore = host::readText(ui::kStatusLine);
+
+    // All nine there: one question for the set, naming the first and the count.
+    answerYes = false;
+    host::writeText(ui::kThicknessBox, "3");
+    click(ui::kSplitSaveTiles);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], stem + "_1.JPG等9个文件已存在。要替换它们吗？");
+    EXPECT_EQ(questionTitles[0], "提示");
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(host::readText(ui::kStatusLine), statusBefore);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(testing::readWholeFile(textPath(stem + "_" + std::to_string(k) + ".JPG")),
+                  before[static_cast<std::size_t>(k - 1)])
+            << k;
+
+    // One of them there (a 2 x 2 cut now): the question names it alone; 是
+    // writes the whole set.
+    for (int k = 1; k <= 9; ++k) std::filesystem::remove(textPath(stem + "_" + std::to_string(k) + ".JPG"));
+    testing::writeWholeFile(textPath(stem + "_3.JPG"), ByteArray{7, 8, 9});
+    host::writeText(ui::kRowCountBox, "2");
+    host::writeText(ui::kColumnCountBox, "2");
+    answerYes = true;
+    click(ui::kSplitSaveTiles);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[1], stem + "_3.JPG已存在。要替换它吗？");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "4个切片已保存到" + pathText(output) + "\n" + name + "_1.JPG … " + name + "_4.JPG");
+    EXPECT_EQ(folderEntries(output).size(), 4u);
+    const RectI third = tileRectangles(30, 21, 2, 2)[2];
+    const auto replaced = testing::decodePictureFile(textPath(stem + "_3.JPG"));
+    ASSERT_TRUE(replaced.loaded);
+    EXPECT_EQ(replaced.picture.width, third.width);
+    EXPECT_EQ(replaced.picture.at(0, 0), source.at(third.x, third.y));
+}
+
 TEST_F(TileSaving, AFolderThatIsGoneSaysSo) {
     prepare("2", "2");
     std::filesystem::remove(output);

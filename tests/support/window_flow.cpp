@@ -22,6 +22,12 @@ void WindowFlowTest::SetUp() {
         messageTitles.push_back(title);
         messages.push_back(text);
     });
+    host::setQuestionHook([this](const std::string& title, const std::string& text, UINT flags) {
+        questionTitles.push_back(title);
+        questions.push_back(text);
+        questionFlags.push_back(flags);
+        return answerYes;
+    });
     host::setFolderDialogHook([this](HWND, const std::string&) { return folderChoice; });
     for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4, &splitSourcePath}) path->reset();
     for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
@@ -45,10 +51,15 @@ void WindowFlowTest::SetUp() {
     showPage(kJoinPage);
     messages.clear();
     messageTitles.clear();
+    questions.clear();
+    questionTitles.clear();
+    questionFlags.clear();
+    answerYes = true;
 }
 
 void WindowFlowTest::TearDown() {
     host::setMessageBoxHook(nullptr);
+    host::setQuestionHook(nullptr);
     host::setFolderDialogHook(nullptr);
 }
 

@@ -41,6 +41,12 @@ protected:
     TemporaryFolder folder;
     std::vector<std::string> messages;
     std::vector<std::string> messageTitles;
+    // The 是/否 questions asked, apart from the messages, and the answer given
+    // to them (是 unless a test says otherwise).
+    std::vector<std::string> questions;
+    std::vector<std::string> questionTitles;
+    std::vector<UINT> questionFlags;
+    bool answerYes = true;
     std::string folderChoice;
 };
 

@@ -20,6 +20,10 @@ TEST(SaveMessages, TextsAndTheSavePathRule) {
     EXPECT_EQ(tilesSavedMessage({"D:\\x\\p_1.JPG"}), "1个切片已保存到D:\\x\np_1.JPG");
     EXPECT_EQ(tilesSavedMessage({"D:\\\\p_1.JPG", "D:\\\\p_2.JPG"}), "2个切片已保存到D:\\\np_1.JPG … p_2.JPG");
     EXPECT_EQ(tilesNotSavedMessage("D:\\x", "原因"), "保存失败：D:\\x\n原因\n没有保存任何切片");
+    EXPECT_EQ(replaceQuestion({}), "");
+    EXPECT_EQ(replaceQuestion({"D:\\x\\拼接图_abc123.JPG"}), "D:\\x\\拼接图_abc123.JPG已存在。要替换它吗？");
+    EXPECT_EQ(replaceQuestion({"D:\\x\\p_2.JPG", "D:\\x\\p_5.JPG", "D:\\x\\p_9.JPG"}),
+              "D:\\x\\p_2.JPG等3个文件已存在。要替换它们吗？");
     struct Case {
         std::string path;
         bool accepted;
