@@ -71,10 +71,6 @@ ComposedPicture unreadable(int picture, std::string format) {
     return result;
 }
 
-bool loadPicture(ImageObject& image, const std::optional<std::string>& path) {
-    return path && image.loadImageFromFile(*path);
-}
-
 std::int32_t wholePixels(float size) {
     if (!(size > 0)) return 0;
     return static_cast<std::int32_t>(std::min<double>(std::trunc(size), std::numeric_limits<std::int32_t>::max()));
@@ -142,11 +138,12 @@ void encodeComposed(ComposedPicture& picture) {
     picture.problem = encoded.problem;
 }
 
-DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths) {
+DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths,
+                             PictureOrientation orientation) {
     // The codec's checks run beside the first decoding, so that their
     // answers are there by the time a picture is encoded.
     startCodecChecks();
-    DecodedPictures pictures = loader ? loader(paths) : decodePictures(paths);
+    DecodedPictures pictures = loader ? loader(paths) : decodePictures(paths, orientation);
     pictures.resize(paths.size());
     return pictures;
 }

@@ -67,9 +67,6 @@ std::string composeProblemText(ComposeProblem problem);
 // Shared steps of the composers.
 namespace composing {
 
-// Loads a picture with the plain load; without a path the image stays empty.
-bool loadPicture(ImageObject& image, const std::optional<std::string>& path);
-
 // Whole pixels of a picture's float dimension, truncated toward zero.
 std::int32_t wholePixels(float size);
 
@@ -117,8 +114,11 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
 // the canvas; nothing for a picture that did not come about or is encoded.
 void encodeComposed(ComposedPicture& picture);
 
-// The pictures at the paths from the settings' loader, or decoded here.
-DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths);
+// The pictures at the paths from the settings' loader, or decoded here,
+// turned upright or kept as stored as `orientation` says (a loader's pictures
+// are its own: the window's are always upright).
+DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths,
+                             PictureOrientation orientation = PictureOrientation::upright);
 
 }  // namespace composing
 }  // namespace pixmora

@@ -35,9 +35,7 @@ struct TiffReader {
     std::uint32_t u16(std::size_t at) const {
         return bigEndian ? big16(bytes, at) : (bytes[at] | std::uint32_t{bytes[at + 1]} << 8);
     }
-    std::uint32_t u32(std::size_t at) const {
-        return bigEndian ? big32(bytes, at) : (u16(at) | u16(at + 2) << 16);
-    }
+    std::uint32_t u32(std::size_t at) const { return bigEndian ? big32(bytes, at) : (u16(at) | u16(at + 2) << 16); }
 };
 
 // Whether `length` bytes from `at` lie inside `size` bytes.

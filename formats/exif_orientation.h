@@ -13,14 +13,14 @@ namespace pixmora::formats {
 // The values of the tag, as EXIF names them: where the stored first row and
 // first column are to be seen.
 enum ExifOrientation : int {
-    kOrientationUpright = 1,         // as stored
-    kOrientationMirrored = 2,        // mirrored left to right
-    kOrientationUpsideDown = 3,      // turned half way round
-    kOrientationFlipped = 4,         // mirrored top to bottom
-    kOrientationTransposed = 5,      // mirrored along the diagonal from the top left
-    kOrientationTurnedLeft = 6,      // stored turned a quarter to the left: turn it right to see it
-    kOrientationTransversed = 7,     // mirrored along the diagonal from the top right
-    kOrientationTurnedRight = 8,     // stored turned a quarter to the right: turn it left to see it
+    kOrientationUpright = 1,      // as stored
+    kOrientationMirrored = 2,     // mirrored left to right
+    kOrientationUpsideDown = 3,   // turned half way round
+    kOrientationFlipped = 4,      // mirrored top to bottom
+    kOrientationTransposed = 5,   // mirrored along the diagonal from the top left
+    kOrientationTurnedLeft = 6,   // stored turned a quarter to the left: turn it right to see it
+    kOrientationTransversed = 7,  // mirrored along the diagonal from the top right
+    kOrientationTurnedRight = 8,  // stored turned a quarter to the right: turn it left to see it
 };
 
 // The orientation a JPEG (its APP1 "Exif" segment before the scan), a TIFF

@@ -32,9 +32,9 @@ void checkAsFile(const std::uint8_t* data, std::size_t size) {
 // A JPEG, a PNG and a TIFF file's start: enough for the reader.
 const std::vector<std::uint8_t> kJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00,
                                          0xFF, 0xDA, 0x00, 0x02, 0x00, 0xFF, 0xD9};
-const std::vector<std::uint8_t> kPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
-                                        'R',  0,   0,   0,   1,    0,    0,    0,    1, 8, 2, 0, 0,  0,  0,   0,
-                                        0,    0,   0,   0,   0,    0,    'I',  'E',  'N', 'D', 0, 0, 0, 0};
+const std::vector<std::uint8_t> kPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,   0,   0,   13, 'I', 'H', 'D',
+                                        'R',  0,   0,   0,   1,    0,    0,    0,    1,   8,   2,   0,  0,   0,   0,
+                                        0,    0,   0,   0,   0,    0,    0,    'I',  'E', 'N', 'D', 0,  0,   0,   0};
 
 void checkAsRecipe(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return;

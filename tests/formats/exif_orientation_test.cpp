@@ -86,8 +86,7 @@ TEST(ExifOrientation, FilesWithoutTheTagAreUpright) {
     EXPECT_EQ(readExifOrientation(plainJpeg()), 1);
     EXPECT_EQ(readExifOrientation(plainPng()), 1);
     EXPECT_EQ(readExifOrientation(tiffFile(std::nullopt, {.entriesBefore = 5})), 1);
-    EXPECT_EQ(readExifOrientation(testing::jpegWithExif(plainJpeg(), exifTiff(std::nullopt, {.entriesBefore = 4}))),
-              1);
+    EXPECT_EQ(readExifOrientation(testing::jpegWithExif(plainJpeg(), exifTiff(std::nullopt, {.entriesBefore = 4}))), 1);
     // The same TIFF structure in a file of another kind is not read.
     ExifBytes gif = bytesOf("GIF89a");
     const ExifBytes tiff = exifTiff(6);
@@ -197,7 +196,8 @@ TEST(ExifOrientation, MalformedJpegAndPngContainersAreUpright) {
     // The eXIf chunk after the image data: not read.
     ExifBytes afterData = plainPng();
     const ExifBytes withChunk = testing::pngWithExif(plainPng(), tiff);
-    const ExifBytes chunk(withChunk.begin() + 33, withChunk.begin() + 33 + 12 + static_cast<std::ptrdiff_t>(tiff.size()));
+    const ExifBytes chunk(withChunk.begin() + 33,
+                          withChunk.begin() + 33 + 12 + static_cast<std::ptrdiff_t>(tiff.size()));
     afterData.insert(afterData.end() - 12, chunk.begin(), chunk.end());
 
     const Malformed cases[] = {
@@ -230,7 +230,9 @@ TEST(ExifOrientation, EveryTruncationAnswersUprightOrTheValue) {
             const int orientation = readExifOrientation(std::span(file.data(), size));
             // Once the block is whole, the value; before, upright.
             EXPECT_TRUE(orientation == 1 || orientation == 5) << size;
-            if (reachedValue) EXPECT_EQ(orientation, 5) << size;
+            if (reachedValue) {
+                EXPECT_EQ(orientation, 5) << size;
+            }
             reachedValue = orientation == 5;
         }
         EXPECT_TRUE(reachedValue);

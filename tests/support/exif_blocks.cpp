@@ -49,7 +49,8 @@ std::uint32_t read16(const ExifBytes& b, std::size_t at, bool big) {
     return big ? (std::uint32_t{b.at(at)} << 8 | b.at(at + 1)) : (b.at(at) | std::uint32_t{b.at(at + 1)} << 8);
 }
 std::uint32_t read32(const ExifBytes& b, std::size_t at, bool big) {
-    return big ? (read16(b, at, big) << 16 | read16(b, at + 2, big)) : (read16(b, at, big) | read16(b, at + 2, big) << 16);
+    return big ? (read16(b, at, big) << 16 | read16(b, at + 2, big))
+               : (read16(b, at, big) | read16(b, at + 2, big) << 16);
 }
 
 void putBig32(ExifBytes& out, std::uint32_t v) {

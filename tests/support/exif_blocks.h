@@ -22,7 +22,7 @@ struct ExifLayout {
     int entriesAfter = 0;
     // Bytes between the header and the first directory: a large thumbnail or
     // maker note a camera puts before it.
-    ExifBytes before;
+    ExifBytes before = {};
     // The Orientation entry's type and count as written (SHORT, 1).
     std::uint16_t type = 3;
     std::uint32_t count = 1;
