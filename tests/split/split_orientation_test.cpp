@@ -28,7 +28,7 @@ TEST_F(SplitOrientation, EveryOrientationIsSplitUprightAndSavedWithoutTheTag) {
                                          testing::orientedPicture(orientation, kJpegFormatText));
         settings.rows = 2;
         settings.columns = 2;
-        settings.thickness = 2;
+        settings.thickness = 6;
         settings.colour = 0x00FFFFFF;
         const ComposedPicture split = composeSplit(settings);
         ASSERT_EQ(split.problem, ComposeProblem::none);
@@ -40,9 +40,12 @@ TEST_F(SplitOrientation, EveryOrientationIsSplitUprightAndSavedWithoutTheTag) {
         ASSERT_TRUE(saved.loaded);
         EXPECT_EQ(saved.format, kJpegFormatText);
         EXPECT_TRUE(testing::isUpright(saved.picture, orientation));
-        // The cut lines run across the upright picture: the middle row is in the line colour.
-        EXPECT_LE(testing::colourDistance(saved.picture.at(saved.picture.width / 4, saved.picture.height / 2),
-                                          0xFFFFFFFF),
+        // The cut lines run across the upright picture, each over the six
+        // pixel rows (columns) before the middle.
+        const int middleX = saved.picture.width / 2, middleY = saved.picture.height / 2;
+        EXPECT_LE(testing::colourDistance(saved.picture.at(middleX / 2, middleY - 3), 0xFFFFFFFF),
+                  testing::kOrientedJpegTolerance);
+        EXPECT_LE(testing::colourDistance(saved.picture.at(middleX - 3, middleY / 2), 0xFFFFFFFF),
                   testing::kOrientedJpegTolerance);
 
         settings.orientation = PictureOrientation::asStored;
@@ -72,7 +75,8 @@ TEST_F(SplitOrientation, EveryOrientationIsCutIntoUprightTiles) {
             EXPECT_EQ(tile.picture.height, testing::uprightHeight(orientation) / 2);
             EXPECT_EQ(formats::readExifOrientation(tiles.tiles[i]), 1);
             // A tile of a lossless format is one quadrant of the upright picture, exactly.
-            const std::uint32_t expected = testing::uprightColourAt(orientation, i % 2 ? 0.75 : 0.25, i / 2 ? 0.75 : 0.25);
+            const std::uint32_t expected =
+                testing::uprightColourAt(orientation, i % 2 ? 0.75 : 0.25, i / 2 ? 0.75 : 0.25);
             for (const std::uint32_t pixel : tile.picture.pixels) ASSERT_EQ(pixel, expected) << "tile " << i;
         }
     }
@@ -108,8 +112,8 @@ TEST_F(SplitOrientation, AnOrientedJpegGivesThePlainWaysBytesForTheUprightPictur
         // stored one, in a lossless file, split into a JPEG the plain way.
         SplitSettings upright = settings;
         const testing::Picture stored = testing::decodePicture(file).picture;
-        upright.sourcePath = write("u" + std::to_string(orientation) + ".bmp",
-                                   testing::uprightOf(stored, orientation), kBmpFormatText);
+        upright.sourcePath =
+            write("u" + std::to_string(orientation) + ".bmp", testing::uprightOf(stored, orientation), kBmpFormatText);
         upright.outputFormat = kJpegFormatText;
         const ComposedPicture expected = composeSplit(upright);
         ASSERT_EQ(expected.problem, ComposeProblem::none);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace pixmora::testing {
 namespace {
@@ -91,11 +92,10 @@ ExifBytes jpegWithExif(const ExifBytes& jpeg, const ExifBytes& tiff, int afterSe
     const std::size_t length = 2 + 6 + tiff.size();
     if (length > 0xFFFF) throw std::invalid_argument("EXIF block too large for one segment");
     ExifBytes segment{0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
-    segment.insert(segment.end(), {'E', 'x', 'i', 'f', 0, 0});
+    for (const char c : std::string_view("Exif\0\0", 6)) segment.push_back(static_cast<std::uint8_t>(c));
     segment.insert(segment.end(), tiff.begin(), tiff.end());
-    ExifBytes out(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(at));
-    out.insert(out.end(), segment.begin(), segment.end());
-    out.insert(out.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(at), jpeg.end());
+    ExifBytes out = jpeg;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), segment.begin(), segment.end());
     return out;
 }
 
@@ -105,12 +105,11 @@ ExifBytes pngWithExif(const ExifBytes& png, const ExifBytes& tiff) {
     if (png.size() < kAfterHeader) throw std::invalid_argument("not a PNG");
     ExifBytes chunk;
     putBig32(chunk, static_cast<std::uint32_t>(tiff.size()));
-    chunk.insert(chunk.end(), {'e', 'X', 'I', 'f'});
+    for (const char c : std::string_view("eXIf")) chunk.push_back(static_cast<std::uint8_t>(c));
     chunk.insert(chunk.end(), tiff.begin(), tiff.end());
     putBig32(chunk, pngChecksum(chunk.data() + 4, chunk.size() - 4));
-    ExifBytes out(png.begin(), png.begin() + kAfterHeader);
-    out.insert(out.end(), chunk.begin(), chunk.end());
-    out.insert(out.end(), png.begin() + kAfterHeader, png.end());
+    ExifBytes out = png;
+    out.insert(out.begin() + kAfterHeader, chunk.begin(), chunk.end());
     return out;
 }
 

@@ -58,8 +58,8 @@ Picture uprightOf(const Picture& stored, int orientation) {
 }
 
 Picture storedQuadrants(float dpi) {
-    Picture picture = quadrantPicture(kStoredWidth, kStoredHeight, kStoredTopLeft, kStoredTopRight,
-                                      kStoredBottomLeft, kStoredBottomRight);
+    Picture picture = quadrantPicture(kStoredWidth, kStoredHeight, kStoredTopLeft, kStoredTopRight, kStoredBottomLeft,
+                                      kStoredBottomRight);
     return dpi > 0 ? withDpi(picture, dpi) : picture;
 }
 
@@ -82,8 +82,8 @@ std::uint32_t uprightColourAt(int orientation, double fx, double fy) {
     return sx < 0.5 ? kStoredBottomLeft : kStoredBottomRight;
 }
 
-::testing::AssertionResult showsUprightQuadrants(const Picture& picture, int orientation, int left, int top,
-                                                  int width, int height, int tolerance) {
+::testing::AssertionResult showsUprightQuadrants(const Picture& picture, int orientation, int left, int top, int width,
+                                                 int height, int tolerance) {
     // The middle of each quadrant, far from the borders a JPEG blurs.
     for (const double fy : {0.25, 0.75})
         for (const double fx : {0.25, 0.75}) {
@@ -93,18 +93,18 @@ std::uint32_t uprightColourAt(int orientation, double fx, double fy) {
                 return ::testing::AssertionFailure() << "(" << x << ", " << y << ") outside the picture";
             const std::uint32_t expected = uprightColourAt(orientation, fx, fy);
             if (colourDistance(picture.at(x, y), expected) > tolerance)
-                return ::testing::AssertionFailure() << "orientation " << orientation << ": at (" << x << ", " << y
-                                                     << ") " << std::hex << picture.at(x, y) << " instead of "
-                                                     << expected;
+                return ::testing::AssertionFailure()
+                       << "orientation " << orientation << ": at (" << x << ", " << y << ") " << std::hex
+                       << picture.at(x, y) << " instead of " << expected;
         }
     return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult isUpright(const Picture& picture, int orientation, int tolerance) {
     if (picture.width != uprightWidth(orientation) || picture.height != uprightHeight(orientation))
-        return ::testing::AssertionFailure() << "orientation " << orientation << ": " << picture.width << " x "
-                                             << picture.height << " instead of " << uprightWidth(orientation)
-                                             << " x " << uprightHeight(orientation);
+        return ::testing::AssertionFailure()
+               << "orientation " << orientation << ": " << picture.width << " x " << picture.height << " instead of "
+               << uprightWidth(orientation) << " x " << uprightHeight(orientation);
     return showsUprightQuadrants(picture, orientation, 0, 0, picture.width, picture.height, tolerance);
 }
 

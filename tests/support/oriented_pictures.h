@@ -45,10 +45,9 @@ Picture uprightOf(const Picture& stored, int orientation);
 // Whether the area of `picture` at (left, top) of size width x height shows
 // the upright quadrants of the orientation (with `tolerance` per channel),
 // looked at well inside each quadrant.
-::testing::AssertionResult showsUprightQuadrants(const Picture& picture, int orientation, int left, int top,
-                                                  int width, int height, int tolerance = kOrientedJpegTolerance);
+::testing::AssertionResult showsUprightQuadrants(const Picture& picture, int orientation, int left, int top, int width,
+                                                 int height, int tolerance = kOrientedJpegTolerance);
 // The same for the whole picture, its size checked too.
-::testing::AssertionResult isUpright(const Picture& picture, int orientation,
-                                     int tolerance = kOrientedJpegTolerance);
+::testing::AssertionResult isUpright(const Picture& picture, int orientation, int tolerance = kOrientedJpegTolerance);
 
 }  // namespace pixmora::testing
