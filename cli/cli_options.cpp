@@ -89,6 +89,9 @@ std::string_view usageText() {
            "  --colour RRGGBB    join and split: bar and line colour, hex, with or without '#' (default FFFFFF)\n"
            "  --no-border        join and split: no bottom and right edge bars or lines (default: drawn)\n"
            "  --format F         source (default: the first picture's own format), jpeg, png, bmp, gif or tiff\n"
+           "  --ignore-orientation  keep the pictures' pixels as stored: by default a photo whose EXIF\n"
+           "                     orientation says it was taken turned (a phone's portrait photo) is turned\n"
+           "                     upright first, as Explorer and browsers show it\n"
            "  --timings          print the time of each phase (decode, draw, encode, write) to standard error\n"
            "  --help, --version\n";
 }
@@ -148,6 +151,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             options.border = false;
         } else if (argument == "--timings") {
             options.timings = true;
+        } else if (argument == "--ignore-orientation") {
+            options.ignoreOrientation = true;
         } else if (argument == "-o") {
             const std::string* output = value();
             if (!output || output->empty())

@@ -28,6 +28,9 @@ struct Options {
     std::optional<std::string> format;  // format GUID text; none: the first picture's own
     std::string formatName;             // the name given with --format, for messages
     bool timings = false;
+    // Keep the pictures' pixels as stored instead of turning them as their
+    // EXIF orientation says (--ignore-orientation).
+    bool ignoreOrientation = false;
     std::string output;  // the output file; for tiles, the output folder
     std::vector<std::string> pictures;
 };

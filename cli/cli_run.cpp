@@ -61,6 +61,7 @@ void applySharedOptions(CompositionSettings& settings, const Options& options, c
     settings.outputFormat = options.format;
     settings.refuseUnreadablePictures = true;
     settings.phaseObserver = observer;
+    settings.orientation = options.ignoreOrientation ? PictureOrientation::asStored : PictureOrientation::upright;
 }
 
 // The usual file name ending of a format; "" for one without.

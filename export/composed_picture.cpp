@@ -138,11 +138,12 @@ void encodeComposed(ComposedPicture& picture) {
     picture.problem = encoded.problem;
 }
 
-DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths) {
+DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths,
+                             PictureOrientation orientation) {
     // The codec's checks run beside the first decoding, so that their
     // answers are there by the time a picture is encoded.
     startCodecChecks();
-    DecodedPictures pictures = loader ? loader(paths) : decodePictures(paths);
+    DecodedPictures pictures = loader ? loader(paths) : decodePictures(paths, orientation);
     pictures.resize(paths.size());
     return pictures;
 }

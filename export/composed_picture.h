@@ -114,8 +114,11 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
 // the canvas; nothing for a picture that did not come about or is encoded.
 void encodeComposed(ComposedPicture& picture);
 
-// The pictures at the paths from the settings' loader, or decoded here.
-DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths);
+// The pictures at the paths from the settings' loader, or decoded here,
+// turned upright or kept as stored as `orientation` says (a loader's pictures
+// are its own: the window's are always upright).
+DecodedPictures loadPictures(const PictureLoader& loader, const std::vector<std::optional<std::string>>& paths,
+                             PictureOrientation orientation = PictureOrientation::upright);
 
 }  // namespace composing
 }  // namespace pixmora

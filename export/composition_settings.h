@@ -26,6 +26,9 @@ struct CompositionSettings {
     // compositions. None: the composition decodes them itself, several at a
     // time (decodePictures), and lets each go as soon as it is on the canvas.
     PictureLoader loadPictures;
+    // Whether the pictures decoded here are turned as their EXIF orientation
+    // says (the default, as the window always does) or kept as stored.
+    PictureOrientation orientation = PictureOrientation::upright;
 };
 
 }  // namespace pixmora

@@ -5,6 +5,8 @@
 
 #include "base/parallel.h"
 #include "base/whole_file.h"
+#include "formats/exif_orientation.h"
+#include "imaging/upright_picture.h"
 
 namespace pixmora {
 namespace {
@@ -14,7 +16,7 @@ std::size_t bitsPerPixel(std::int32_t format) { return static_cast<std::size_t>(
 
 }  // namespace
 
-std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path) {
+std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path, PictureOrientation orientation) {
     if (path.empty()) return nullptr;
     auto picture = std::make_shared<DecodedPicture>();
     const std::optional<StampedFile> file = readStampedFile(path);
@@ -28,7 +30,12 @@ std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path) {
         if (!picture->image_.loadImageFromStream(bytes)) return nullptr;
     }
     ImageObject& image = picture->image();
+    // The format as decoded: a turned bitmap is no longer the codec's own.
     picture->rawFormat_ = image.getImageRawFormat();
+    picture->storedOrientation_ = formats::readExifOrientation(bytes);
+    // A picture that cannot be turned is taken as stored, as before.
+    if (orientation == PictureOrientation::upright && picture->bitmap_.isValid())
+        turnUpright(picture->bitmap_, picture->storedOrientation_);
     picture->dimension_ = image.getImageDimension();
     picture->pixelWidth_ = static_cast<std::int32_t>(image.getImageWidth());
     picture->pixelHeight_ = static_cast<std::int32_t>(image.getImageHeight());
@@ -40,14 +47,14 @@ std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path) {
     return picture;
 }
 
-DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths) {
+DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths, PictureOrientation orientation) {
     std::map<std::string, std::shared_ptr<DecodedPicture>> distinct;
     for (const auto& path : paths)
         if (path && !path->empty()) distinct.emplace(*path, nullptr);
     std::vector<std::pair<const std::string, std::shared_ptr<DecodedPicture>>*> jobs;
     for (auto& entry : distinct) jobs.push_back(&entry);
     runInParallel(jobs.size(), pictureThreads(),
-                  [&](std::size_t job) { jobs[job]->second = DecodedPicture::decode(jobs[job]->first); });
+                  [&](std::size_t job) { jobs[job]->second = DecodedPicture::decode(jobs[job]->first, orientation); });
     DecodedPictures pictures;
     for (const auto& path : paths) pictures.push_back(path && !path->empty() ? distinct[*path] : nullptr);
     return pictures;

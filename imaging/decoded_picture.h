@@ -25,6 +25,10 @@ namespace pixmora {
 inline constexpr std::int32_t kPixelFormat24bppRGB = 0x21808;
 inline constexpr std::int32_t kPixelFormat32bppPARGB = 0xE200B;
 
+// Whether a decoded picture is turned as its EXIF orientation says (upright,
+// as Explorer and browsers show it) or keeps its pixels as stored.
+enum class PictureOrientation { upright, asStored };
+
 class DecodedPicture {
 public:
     DecodedPicture() = default;
@@ -32,9 +36,12 @@ public:
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
     // Reads the file (whatever the length of its path) and decodes it as the
-    // plain load from the file does; null when it cannot be read or GDI+ reads
-    // no picture in it.
-    static std::shared_ptr<DecodedPicture> decode(std::string_view path);
+    // plain load from the file does, then turns a bitmap upright as the EXIF
+    // orientation in the file's bytes says (unless asked to keep it as
+    // stored), so that everything after sees the upright picture; null when
+    // it cannot be read or GDI+ reads no picture in it.
+    static std::shared_ptr<DecodedPicture> decode(std::string_view path,
+                                                  PictureOrientation orientation = PictureOrientation::upright);
 
     const FileStamp& stamp() const { return stamp_; }
     // The picture for drawing and querying. A decoded picture is used by one
@@ -49,6 +56,9 @@ public:
     std::int32_t pixelWidth() const { return pixelWidth_; }
     std::int32_t pixelHeight() const { return pixelHeight_; }
     std::int32_t pixelFormat() const { return pixelFormat_; }
+    // The EXIF orientation the file gives (1 to 8; 1 without one), whether
+    // or not the picture was turned for it.
+    int storedOrientation() const { return storedOrientation_; }
     // Memory the picture holds: its pixels and the file's bytes.
     std::size_t memorySize() const { return memorySize_; }
 
@@ -61,6 +71,7 @@ private:
     std::int32_t pixelWidth_ = 0;
     std::int32_t pixelHeight_ = 0;
     std::int32_t pixelFormat_ = 0;
+    int storedOrientation_ = 1;
     std::size_t memorySize_ = 0;
 };
 
@@ -69,6 +80,7 @@ using DecodedPictures = std::vector<std::shared_ptr<DecodedPicture>>;
 // Decodes the pictures at the paths, several at a time on worker threads (as
 // many as there are processors, and the calling thread among them); a path
 // given twice is decoded once. Null where there is no path or no picture.
-DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths);
+DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths,
+                               PictureOrientation orientation = PictureOrientation::upright);
 
 }  // namespace pixmora

@@ -41,7 +41,7 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     composing::PhaseClock clock(settings.phaseObserver);
     std::vector<std::optional<std::string>> paths(settings.slotPaths.begin(), settings.slotPaths.end());
     if (settings.grid) paths.insert(paths.end(), settings.morePaths.begin(), settings.morePaths.end());
-    DecodedPictures slots = composing::loadPictures(settings.loadPictures, paths);
+    DecodedPictures slots = composing::loadPictures(settings.loadPictures, paths, settings.orientation);
     for (std::size_t k = 0; k < slots.size(); ++k)
         if (!slots[k] && paths[k] && settings.refuseUnreadablePictures)
             return composing::unreadable(static_cast<int>(k));

@@ -18,7 +18,8 @@ namespace {
 // The source at its own size on a fresh canvas in the output format's pixel
 // format; the decode reported to the clock.
 ComposedPicture placeSourceOnCanvas(const SplitSettings& settings, composing::PhaseClock& clock) {
-    std::shared_ptr<DecodedPicture> source = composing::loadPictures(settings.loadPictures, {settings.sourcePath})[0];
+    std::shared_ptr<DecodedPicture> source =
+        composing::loadPictures(settings.loadPictures, {settings.sourcePath}, settings.orientation)[0];
     if (!source) {
         if (settings.sourcePath && settings.refuseUnreadablePictures) return composing::unreadable(0);
         return composing::failed(ComposeProblem::noSplitSource);

@@ -13,6 +13,7 @@
 #include "export/decoded_jpeg_piece.h"
 #include "export/striped_jpeg.h"
 #include "base/parallel.h"
+#include "formats/exif_orientation.h"
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
 #include "jpeg/entropy_reader.h"
@@ -119,6 +120,11 @@ std::optional<ComposedPicture> composeSplitJpegInTwo(const SplitSettings& settin
     {
         ByteArray file = readWholeFile(*settings.sourcePath);
         if (file.size() < 4 || file[0] != 0xFF || file[1] != 0xD8) return std::nullopt;
+        // The pieces are cut from the stored rows: a picture to be turned
+        // upright first takes the plain way.
+        if (settings.orientation == PictureOrientation::upright &&
+            formats::readExifOrientation(file) != formats::kOrientationUpright)
+            return std::nullopt;
         cut = jpeg::JpegCut::read(std::move(file), kTopShare, kPieceRowStep);
     }
     if (!cut || std::int64_t{cut->width()} * cut->height() < fromPixels) return std::nullopt;

@@ -16,7 +16,9 @@
 #include "split/split_composition.h"
 #include "split/tile_geometry.h"
 #include "tests/cli/cli_process.h"
+#include "formats/exif_orientation.h"
 #include "tests/support/composition_support.h"
+#include "tests/support/oriented_pictures.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
@@ -393,6 +395,45 @@ TEST_F(CliEndToEnd, ARelativeOutputGoesToTheCurrentFolderAndReplacesTheOldFile) 
     const testing::DecodedPicture written = testing::decodePictureFile(folder.path() / "relative.png");
     EXPECT_TRUE(written.loaded);
     EXPECT_EQ(written.picture.width, 40);
+}
+
+// A phone photo is joined, split and cut upright by default; with
+// --ignore-orientation its stored pixels are kept.
+TEST_F(CliEndToEnd, PhotosAreTurnedUprightUnlessTheOrientationIsIgnored) {
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const std::string photo = writeBytes("photo" + std::to_string(orientation) + ".jpg",
+                                             testing::orientedPicture(orientation, kJpegFormatText));
+        for (const bool ignore : {false, true}) {
+            const std::string out = folder.file("joined" + std::to_string(orientation) + (ignore ? "i" : "") + ".jpg");
+            std::vector<std::string> arguments = {"join", "--thickness", "0", "--no-border", "-o", out, photo};
+            if (ignore) arguments.insert(arguments.begin() + 1, "--ignore-orientation");
+            const CliRun run = runCli(arguments);
+            ASSERT_TRUE(run.started);
+            EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+            const ByteArray bytes = testing::readWholeFile(testing::textPath(out));
+            EXPECT_EQ(formats::readExifOrientation(bytes), 1);
+            const testing::DecodedPicture written = testing::decodePicture(bytes);
+            ASSERT_TRUE(written.loaded);
+            EXPECT_TRUE(testing::isUpright(written.picture, ignore ? 1 : orientation));
+        }
+    }
+    // The split and the tiles take the upright picture too.
+    const std::string photo = writeBytes("portrait.jpg", testing::orientedPicture(8, kJpegFormatText));
+    const std::string split = folder.file("split.png");
+    CliRun run = runCli({"split", "--rows", "2", "--format", "png", "-o", split, photo});
+    EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+    const testing::DecodedPicture written = testing::decodePictureFile(testing::textPath(split));
+    EXPECT_TRUE(testing::isUpright(written.picture, 8));
+    run = runCli({"tiles", "--cols", "2", "--format", "png", "-o", folder.file("tiles"), photo});
+    EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+    const testing::DecodedPicture tile =
+        testing::decodePictureFile(testing::textPath(folder.file("tiles\\portrait_2.png")));
+    ASSERT_TRUE(tile.loaded);
+    EXPECT_EQ(tile.picture.width, testing::uprightWidth(8) / 2);
+    EXPECT_EQ(tile.picture.height, testing::uprightHeight(8));
+    EXPECT_LE(testing::colourDistance(tile.picture.at(10, 15), testing::uprightColourAt(8, 0.75, 0.25)),
+              testing::kOrientedJpegTolerance);
 }
 
 }  // namespace

@@ -275,6 +275,32 @@ TEST(CliOptions, JoinLayoutsColumnsAndKeptProportions) {
     EXPECT_NE(usageText().find("--keep-proportions"), std::string_view::npos);
 }
 
+TEST(CliOptions, OrientationIsHonouredUnlessIgnored) {
+    const std::vector<std::string> commands[] = {
+        {"join", "-o", "x.jpg", "a.jpg", "b.jpg"},
+        {"join", "--layout", "grid", "--keep-proportions", "-o", "x.jpg", "a.jpg"},
+        {"split", "--rows", "2", "-o", "x.jpg", "a.jpg"},
+        {"tiles", "--cols", "3", "-o", "folder", "a.jpg"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[0]);
+        const ParsedCommandLine plain = parseCommandLine(command);
+        ASSERT_EQ(plain.kind, Kind::run) << plain.error;
+        EXPECT_FALSE(plain.options.ignoreOrientation);
+        std::vector<std::string> ignoring = command;
+        ignoring.insert(ignoring.begin() + 1, "--ignore-orientation");
+        const ParsedCommandLine parsed = parseCommandLine(ignoring);
+        ASSERT_EQ(parsed.kind, Kind::run) << parsed.error;
+        EXPECT_TRUE(parsed.options.ignoreOrientation);
+        EXPECT_EQ(parsed.options.pictures, plain.options.pictures);
+    }
+    // It takes no value: what follows it is a picture.
+    const ParsedCommandLine parsed = parseCommandLine({"split", "-o", "x", "--ignore-orientation", "p.jpg"});
+    ASSERT_EQ(parsed.kind, Kind::run) << parsed.error;
+    EXPECT_EQ(parsed.options.pictures, std::vector<std::string>{"p.jpg"});
+    EXPECT_NE(usageText().find("--ignore-orientation"), std::string_view::npos);
+}
+
 TEST(CliOptions, HelpAndVersionWinOverEverythingBeforeTheSeparator) {
     EXPECT_EQ(parseCommandLine({"--help"}).kind, Kind::help);
     EXPECT_EQ(parseCommandLine({"-h"}).kind, Kind::help);

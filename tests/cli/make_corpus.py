@@ -94,11 +94,11 @@ def main():
     deep = os.path.join(*(["很长的目录名称_" + "x" * 40] * 6))
     made("path-over-260", os.path.join(deep, "长路径图片.png"), "picture", "-size", "20x20", "xc:white")
 
-    # Every input that ever broke the program's own JPEG reading (the fuzz
-    # targets' regression folders; the cut target's inputs begin with a byte
-    # of their own): a picture or a clean refusal, never a crash.
+    # Every input that ever broke the program's own JPEG or EXIF reading (the
+    # fuzz targets' regression folders; the cut target's inputs begin with a
+    # byte of their own): a picture or a clean refusal, never a crash.
     regressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fuzz", "regressions")
-    for target, skip in (("jpeg_headers", 0), ("jpeg_pieces", 1)):
+    for target, skip in (("jpeg_headers", 0), ("jpeg_pieces", 1), ("exif_orientation", 0)):
         folder = os.path.join(regressions, target)
         for name in sorted(os.listdir(folder)):
             with open(os.path.join(folder, name), "rb") as f:
