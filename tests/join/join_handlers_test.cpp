@@ -263,8 +263,7 @@ TEST_F(JoinTab, TheTransparentPartsOfAPictureNeverShowBlackInThePreview) {
     EXPECT_EQ(testing::shownColour(box, alone->x + at.clearX, alone->y + at.clearY), GetSysColor(COLOR_BTNFACE));
     EXPECT_TRUE(testing::closeTo(testing::shownColour(box, alone->x + at.halfX, alone->y + at.halfY),
                                  testing::overBoxBackground(kLogoColour, testing::kLogoEdgeAlpha)));
-    EXPECT_TRUE(
-        testing::closeTo(testing::shownColour(box, alone->x + at.solidX, alone->y + at.solidY), kLogoColour));
+    EXPECT_TRUE(testing::closeTo(testing::shownColour(box, alone->x + at.solidX, alone->y + at.solidY), kLogoColour));
 
     dropOn(ui::kSlotPictures[0], {photo});
     dropOn(ui::kSlotPictures[1], {logo});

@@ -25,8 +25,8 @@ using testing::overWhite;
 
 constexpr int kLogoWidth = 128, kLogoHeight = 96;
 constexpr int kIconSide = 32;
-constexpr std::uint32_t kLogoColour = 0x2060C0;    // RGB
-constexpr std::uint32_t kIconColour = 0xC02040;    // RGB
+constexpr std::uint32_t kLogoColour = 0x2060C0;        // RGB
+constexpr std::uint32_t kIconColour = 0xC02040;        // RGB
 constexpr std::uint32_t kBarWindowsColour = 0x00C0FF;  // 0x00BBGGRR: orange
 constexpr std::uint32_t kBar = 0xFFFFC000;
 constexpr double kThickness = 6;
@@ -43,8 +43,7 @@ protected:
         logo = write("logo.png", testing::logoPicture(kLogoWidth, kLogoHeight, kLogoColour), kPngFormatText);
         icon = write("icon.png", testing::logoPicture(kIconSide, kIconSide, kIconColour), kPngFormatText);
         photo = write("photo.jpg",
-                      testing::quadrantPicture(kLogoWidth, kLogoHeight, 0xFF8C6A4F, 0xFF5F8A3C, 0xFF2E4A7A,
-                                               0xFFD8C8A8),
+                      testing::quadrantPicture(kLogoWidth, kLogoHeight, 0xFF8C6A4F, 0xFF5F8A3C, 0xFF2E4A7A, 0xFFD8C8A8),
                       kJpegFormatText);
     }
 
@@ -96,10 +95,8 @@ TEST_F(JoinTransparency, PngAndTiffKeepTransparentAndHalfTransparentPartsInEvery
         const char* format;  // the asked format; nullptr for slot 1's own (PNG)
     };
     const std::vector<Case> cases = {
-        {"side by side, png", Layout::row, nullptr},
-        {"stacked, png", Layout::column, nullptr},
-        {"grid, png", Layout::grid, nullptr},
-        {"side by side, tiff", Layout::row, kTiffFormatText},
+        {"side by side, png", Layout::row, nullptr},   {"stacked, png", Layout::column, nullptr},
+        {"grid, png", Layout::grid, nullptr},          {"side by side, tiff", Layout::row, kTiffFormatText},
         {"grid, tiff", Layout::grid, kTiffFormatText},
     };
     const testing::LogoPoints at = logoPoints(kLogoWidth, kLogoHeight);

@@ -23,7 +23,7 @@ using testing::logoPoints;
 using testing::overWhite;
 
 constexpr int kWidth = 128, kHeight = 96;
-constexpr std::uint32_t kLogoColour = 0x2060C0;  // RGB
+constexpr std::uint32_t kLogoColour = 0x2060C0;         // RGB
 constexpr std::uint32_t kLineWindowsColour = 0x00C0FF;  // 0x00BBGGRR: orange
 constexpr std::uint32_t kLine = 0xFFFFC000;
 constexpr int kJpegTolerance = 10;
@@ -143,8 +143,8 @@ TEST_F(SplitTransparency, EveryWayGivesTheBytesOfTheStraightforwardComposition) 
         // Alpha on the canvas only where the file keeps it.
         const std::string asked = format;
         const std::int32_t canvasFormat = asked == kPngFormatText || asked == kTiffFormatText ? kPixelFormat32bppARGB
-                                          : asked == kJpegFormatText                         ? kPixelFormat24bppRGB
-                                                                                             : kPixelFormat32bppRGB;
+                                          : asked == kJpegFormatText                          ? kPixelFormat24bppRGB
+                                                                                              : kPixelFormat32bppRGB;
         EXPECT_EQ(canvas.canvas->getImagePixelFormat(), canvasFormat);
         composing::encodeComposed(canvas);
         EXPECT_TRUE(canvas.bytes == expected);

@@ -72,7 +72,8 @@ ByteArray referenceJoin(const JoinSettings& settings) {
     std::vector<RectF> transparentAreas;
     // Only the counted slots are drawn; a slot beyond them sets the cell size alone.
     for (std::size_t k = 0; k < slots.size() && static_cast<int>(k) < settings.count; ++k)
-        if (slots[k].isValid() && hasPixelNotOpaque(settings.slotPaths[k])) transparentAreas.push_back(geometry.cells[k]);
+        if (slots[k].isValid() && hasPixelNotOpaque(settings.slotPaths[k]))
+            transparentAreas.push_back(geometry.cells[k]);
     BitmapObject canvas;
     if (!createReferenceCanvas(canvas, geometry.canvasWidth, geometry.canvasHeight, format, transparentAreas))
         return {};

@@ -166,9 +166,8 @@ ByteArray gifFile(const std::vector<Picture>& frames, const std::vector<int>& de
     if (transparency) palette.push_back(kTransparentEntry);
     for (const Picture& frame : frames)
         for (std::uint32_t pixel : frame.pixels)
-            if (!isTransparent(pixel) &&
-                std::find(palette.begin() + (transparency ? 1 : 0), palette.end(), pixel | 0xFF000000u) ==
-                    palette.end())
+            if (!isTransparent(pixel) && std::find(palette.begin() + (transparency ? 1 : 0), palette.end(),
+                                                   pixel | 0xFF000000u) == palette.end())
                 palette.push_back(pixel | 0xFF000000u);
     if (palette.size() > 256) return {};
     palette.resize(256, 0xFF000000u);
@@ -205,12 +204,11 @@ ByteArray gifFile(const std::vector<Picture>& frames, const std::vector<int>& de
         std::vector<std::uint8_t> indices;
         indices.reserve(frame.pixels.size());
         for (std::uint32_t pixel : frame.pixels)
-            indices.push_back(
-                isTransparent(pixel)
-                    ? 0
-                    : static_cast<std::uint8_t>(std::find(palette.begin() + (transparency ? 1 : 0), palette.end(),
-                                                          pixel | 0xFF000000u) -
-                                                palette.begin()));
+            indices.push_back(isTransparent(pixel)
+                                  ? 0
+                                  : static_cast<std::uint8_t>(std::find(palette.begin() + (transparency ? 1 : 0),
+                                                                        palette.end(), pixel | 0xFF000000u) -
+                                                              palette.begin()));
         putImageData(out, indices);
     }
     out.push_back(0x3B);
