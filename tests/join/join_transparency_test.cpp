@@ -261,6 +261,23 @@ TEST_F(JoinTransparency, EveryWayGivesTheBytesOfTheStraightforwardComposition) {
     }
 }
 
+// A JPEG large enough to be encoded in stripes, with a logo over white in
+// it, gives the bytes of the whole canvas encoded at once.
+TEST_F(JoinTransparency, ALargeJpegWithALogoIsTheWholeCanvasEncoded) {
+    const std::string largePhoto =
+        write("large.jpg", testing::quadrantPicture(800, 720, 0xFF8C6A4F, 0xFF5F8A3C, 0xFF2E4A7A, 0xFFD8C8A8),
+              kJpegFormatText);
+    const std::string largeLogo = write("large.png", testing::logoPicture(800, 720, kLogoColour), kPngFormatText);
+    const JoinSettings settings = settingsFor({largePhoto, largeLogo}, Layout::row);
+    ComposedPicture canvas = composeJoinCanvas(settings);
+    ASSERT_TRUE(canvas.canvas);
+    ASSERT_GE(std::int64_t{canvas.width} * canvas.height, std::int64_t{1} << 20);
+    const ByteArray whole = canvas.canvas->saveImageToStream(kJpegFormatText);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(composeJoin(settings).bytes == whole);
+    EXPECT_TRUE(testing::referenceJoin(settings) == whole);
+}
+
 TEST_F(JoinTransparency, TheKeptCanvasHasAlphaOnlyWhenTheFileKeepsIt) {
     ComposedPicture withAlpha = composeJoinCanvas(settingsFor({logo, photo}, Layout::row));
     ASSERT_TRUE(withAlpha.canvas);
