@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "export/picture_transparency.h"
 #include "imaging/guid_text.h"
 #include "imaging/locked_pixels.h"
 
@@ -11,6 +12,13 @@ namespace {
 
 // What drawing leaves in the unused fourth byte of a 32-bit RGB canvas pixel.
 constexpr std::uint8_t kDrawnPaddingByte = 0;
+// The alpha an opaque picture drawn on a 32-bit ARGB canvas leaves.
+constexpr std::uint8_t kOpaqueAlpha = 0xFF;
+
+bool isCopiedIntoFormat(std::int32_t canvasFormat) {
+    return canvasFormat == kPixelFormat24bppRGB || canvasFormat == kPixelFormat32bppRGB ||
+           canvasFormat == kPixelFormat32bppARGB;
+}
 
 bool isCopiedFormat(std::int32_t format) {
     return format == kPixelFormat24bppRGB || format == kPixelFormat32bppRGB || format == kPixelFormat32bppARGB;
@@ -27,7 +35,7 @@ bool everyPixelOpaque(const LockedPixels& pixels, std::int32_t width, std::int32
 
 // One row of pixels from the source's layout into the canvas's.
 void copyRow(const std::uint8_t* from, std::int32_t fromBytes, std::uint8_t* to, std::int32_t toBytes,
-             std::int32_t width) {
+             std::uint8_t fourthByte, std::int32_t width) {
     if (fromBytes == 3 && toBytes == 3) {
         std::memcpy(to, from, static_cast<std::size_t>(width) * 3);
         return;
@@ -36,13 +44,14 @@ void copyRow(const std::uint8_t* from, std::int32_t fromBytes, std::uint8_t* to,
         to[0] = from[0];
         to[1] = from[1];
         to[2] = from[2];
-        if (toBytes == 4) to[3] = kDrawnPaddingByte;
+        if (toBytes == 4) to[3] = fourthByte;
     }
 }
 
 }  // namespace
 
-std::int32_t canvasPixelFormatFor(const std::string& outputFormat) {
+std::int32_t canvasPixelFormatFor(const std::string& outputFormat, bool transparentPictures) {
+    if (transparentPictures && formatKeepsTransparency(outputFormat)) return kPixelFormat32bppARGB;
     return outputFormat == kJpegFormatText ? kPixelFormat24bppRGB : kPixelFormat32bppRGB;
 }
 
@@ -58,7 +67,7 @@ bool copyPictureInto(BitmapObject& canvas, std::int32_t canvasFormat, DecodedPic
     const std::int32_t width = picture.pixelWidth();
     const std::int32_t height = picture.pixelHeight();
     if (!source || !isCopiedFormat(format) || width <= 0 || height <= 0) return false;
-    if (canvasFormat != kPixelFormat24bppRGB && canvasFormat != kPixelFormat32bppRGB) return false;
+    if (!isCopiedIntoFormat(canvasFormat)) return false;
     const LockedPixels from(*source, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, format);
     if (!from.locked()) return false;
     if (format == kPixelFormat32bppARGB && !everyPixelOpaque(from, width, height)) return false;
@@ -66,7 +75,9 @@ bool copyPictureInto(BitmapObject& canvas, std::int32_t canvasFormat, DecodedPic
     if (!to.locked()) return false;
     const std::int32_t fromBytes = format == kPixelFormat24bppRGB ? 3 : 4;
     const std::int32_t toBytes = canvasFormat == kPixelFormat24bppRGB ? 3 : 4;
-    for (std::int32_t row = 0; row < height; ++row) copyRow(from.row(row), fromBytes, to.row(row), toBytes, width);
+    const std::uint8_t fourthByte = canvasFormat == kPixelFormat32bppARGB ? kOpaqueAlpha : kDrawnPaddingByte;
+    for (std::int32_t row = 0; row < height; ++row)
+        copyRow(from.row(row), fromBytes, to.row(row), toBytes, fourthByte, width);
     return true;
 }
 

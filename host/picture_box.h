@@ -1,9 +1,10 @@
 #pragma once
 // Picture boxes: each shows the picture last written into it, as encoded file
 // bytes or as a picture already decoded, centred, shrunk to fit when larger
-// than the box and never enlarged. Bytes that are not a picture, and empty
-// bytes, leave it empty. The box makes the picture at the size it shows it
-// once (makeShownPicture) and keeps only that. When the box changes size (the
+// than the box and never enlarged; transparent parts of a picture show the
+// box's own background (the button face colour) through them. Bytes that are
+// not a picture, and empty bytes, leave it empty. The box makes the picture at
+// the size it shows it once (makeShownPicture) and keeps only that. When the box changes size (the
 // window moved to a monitor of another DPI), it raises its "picture resized"
 // handler, which shows the picture again from its source at the new size;
 // until then, and without a handler, the copy it has is drawn scaled.

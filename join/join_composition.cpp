@@ -5,6 +5,7 @@
 
 #include "imaging/bitmap_object.h"
 #include "imaging/encoders.h"
+#include "export/picture_transparency.h"
 #include "export/pixel_copy.h"
 #include "join/grid_geometry.h"
 #include "join/join_drawing.h"
@@ -35,6 +36,13 @@ JoinArrangement arrangeJoin(const JoinSettings& settings, const DecodedPictures&
                                       settings.border);
 }
 
+// Which of the pictures the arrangement places have transparent pixels.
+std::vector<bool> transparentPictures(const DecodedPictures& slots, const JoinArrangement& arrangement) {
+    std::vector<bool> transparent(std::min(arrangement.pictures.size(), slots.size()), false);
+    for (std::size_t k = 0; k < transparent.size(); ++k) transparent[k] = slots[k] && hasTransparentPixels(*slots[k]);
+    return transparent;
+}
+
 }  // namespace
 
 ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
@@ -59,7 +67,15 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
         cellHeight = std::max(cellHeight, composing::wholePixels(slot->dimension().height));
     }
     const JoinArrangement arrangement = arrangeJoin(settings, slots, cellWidth, cellHeight);
-    const std::int32_t canvasFormat = canvasPixelFormatFor(format);
+    const std::vector<bool> transparent = transparentPictures(slots, arrangement);
+    const bool anyTransparent = std::find(transparent.begin(), transparent.end(), true) != transparent.end();
+    const std::int32_t canvasFormat = canvasPixelFormatFor(format, anyTransparent);
+    // A canvas with alpha starts fully transparent; on one without, the
+    // transparent parts of a picture show over white.
+    std::vector<RectF> overWhite;
+    if (canvasFormat != kPixelFormat32bppARGB)
+        for (std::size_t k = 0; k < transparent.size(); ++k)
+            if (transparent[k]) overWhite.push_back(arrangement.pictures[k]);
     auto canvas = std::make_shared<BitmapObject>();
     const ComposeProblem canvasProblem = composing::createCanvas(
         *canvas, arrangement.canvasWidth, arrangement.canvasHeight, canvasFormat, slots[0]->image());
@@ -67,8 +83,8 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
 
     // The window's loader keeps its own pictures; the composition lets each go
     // as soon as it is on the canvas.
-    const int undrawable =
-        drawJoin(*canvas, canvasFormat, slots, arrangement, settings.colour, settings.refuseUnreadablePictures);
+    const int undrawable = drawJoin(*canvas, canvasFormat, slots, arrangement, settings.colour,
+                                    settings.refuseUnreadablePictures, overWhite);
     if (undrawable >= 0) return composing::unreadable(undrawable, format);
     clock.finished(ComposePhase::draw);
     ComposedPicture picture;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/colour_to_argb.h"
+#include "export/picture_transparency.h"
 #include "export/pixel_copy.h"
 #include "imaging/brush_object.h"
 #include "imaging/graphics_object.h"
@@ -12,8 +13,10 @@
 namespace pixmora {
 
 int drawJoin(BitmapObject& canvas, std::int32_t canvasFormat, DecodedPictures& pictures,
-             const JoinArrangement& arrangement, std::uint32_t colour, bool stopAtUndrawable) {
-    // Copies go straight into the canvas's pixels, before any graphics is on it.
+             const JoinArrangement& arrangement, std::uint32_t colour, bool stopAtUndrawable,
+             const std::vector<RectF>& overWhite) {
+    fillWhite(canvas, overWhite);
+    // Copies go straight into the canvas's pixels, while no graphics is on it.
     const std::size_t placed = std::min(arrangement.pictures.size(), pictures.size());
     std::vector<std::size_t> toDraw;
     for (std::size_t k = 0; k < placed; ++k) {

@@ -7,6 +7,7 @@
 #include "imaging/encoders.h"
 #include "imaging/graphics_object.h"
 #include "imaging/guid_text.h"
+#include "export/picture_transparency.h"
 #include "export/pixel_copy.h"
 #include "split/split_geometry.h"
 #include "split/split_lines.h"
@@ -16,7 +17,9 @@ namespace pixmora {
 namespace {
 
 // The source at its own size on a fresh canvas in the output format's pixel
-// format; the decode reported to the clock.
+// format: with alpha when the format holds it and the source has transparent
+// pixels, which then stay transparent; over white when the source has them
+// and the format holds no alpha. The decode reported to the clock.
 ComposedPicture placeSourceOnCanvas(const SplitSettings& settings, composing::PhaseClock& clock) {
     std::shared_ptr<DecodedPicture> source =
         composing::loadPictures(settings.loadPictures, {settings.sourcePath}, settings.orientation)[0];
@@ -30,10 +33,13 @@ ComposedPicture placeSourceOnCanvas(const SplitSettings& settings, composing::Ph
     if (encoderClsidForFormat(format).empty()) return composing::failed(ComposeProblem::noEncoder, format);
     const std::int32_t width = composing::wholePixels(source->dimension().width);
     const std::int32_t height = composing::wholePixels(source->dimension().height);
-    const std::int32_t canvasFormat = canvasPixelFormatFor(format);
+    const bool transparent = hasTransparentPixels(*source);
+    const std::int32_t canvasFormat = canvasPixelFormatFor(format, transparent);
     auto canvas = std::make_shared<BitmapObject>();
     const ComposeProblem canvasProblem = composing::createCanvas(*canvas, width, height, canvasFormat, source->image());
     if (canvasProblem != ComposeProblem::none) return composing::failed(canvasProblem, format);
+    if (transparent && canvasFormat != kPixelFormat32bppARGB)
+        fillWhite(*canvas, {RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}});
     // The source goes on the canvas at its own size: its pixels are copied
     // where they can be, else GDI+ draws it.
     const bool copied = coversCellExactly(*source, 0, 0, static_cast<float>(width), static_cast<float>(height)) &&

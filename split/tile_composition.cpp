@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "export/pixel_copy.h"
 #include "split/tile_geometry.h"
 
 namespace pixmora {
@@ -37,7 +36,9 @@ ComposedTiles composeTiles(const SplitSettings& settings) {
     if (rectangles.empty()) return noTiles(ComposeProblem::tileCountTooLarge, source);
 
     composing::PhaseClock clock(settings.phaseObserver);
-    const std::int32_t canvasFormat = canvasPixelFormatFor(source.format);
+    // The canvas's own pixel format: with alpha for a source whose
+    // transparency the format keeps.
+    const std::int32_t canvasFormat = source.canvas->getImagePixelFormat();
     ComposedTiles result = noTiles(ComposeProblem::none, source);
     result.tiles.reserve(rectangles.size());
     for (const RectI& area : rectangles) {

@@ -78,6 +78,63 @@ TEST_F(CliEndToEnd, JoinWritesTheWindowsPicture) {
     EXPECT_EQ(folderEntries(folder.path()), (std::set<std::string>{"first.png", "second.bmp", "joined 拼接.out"}));
 }
 
+// A designer's logo (a PNG with a transparent background and a soft edge)
+// joined with a photo and cut into tiles: a PNG keeps the transparency, a
+// JPEG shows it over white, each pixel as the window's composition has it.
+TEST_F(CliEndToEnd, TransparentPartsStayTransparentInPngAndTurnWhiteInJpeg) {
+    constexpr std::uint32_t kLogoColour = 0x2060C0;
+    const std::string logo = write("logo.png", testing::logoPicture(128, 96, kLogoColour), kPngFormatText);
+    const std::string photo = write("photo.jpg", testing::solidPicture(128, 96, 0xFF8C6A4F), kJpegFormatText);
+    const testing::LogoPoints at = testing::logoPoints(128, 96);
+    struct Case {
+        const char* name;
+        std::vector<std::string> pictures;
+        const char* format;
+    };
+    const std::vector<Case> cases = {
+        {"logo.png first", {logo, photo}, kPngFormatText},
+        {"photo.jpg first", {photo, logo}, kJpegFormatText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = folder.file(std::string("joined-") + c.name);
+        const CliRun run = runCli({"join", "--thickness", "0", "--no-border", "-o", out, c.pictures[0], c.pictures[1]});
+        ASSERT_FALSE(run.timedOut);
+        EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+        const testing::DecodedPicture written = testing::decodePictureFile(testing::textPath(out));
+        ASSERT_TRUE(written.loaded);
+        EXPECT_EQ(written.format, c.format);
+        const int logoX = c.pictures[0] == logo ? 0 : 128;
+        const std::uint32_t clear = written.picture.at(logoX + at.clearX, at.clearY);
+        const std::uint32_t half = written.picture.at(logoX + at.halfX, at.halfY);
+        if (c.format == kPngFormatText) {
+            EXPECT_EQ(clear >> 24, 0u);
+            EXPECT_NEAR(static_cast<int>(half >> 24), static_cast<int>(testing::kLogoEdgeAlpha), 1);
+        } else {
+            EXPECT_LE(testing::colourDistance(clear, 0xFFFFFFFF), 10);
+            EXPECT_LE(testing::colourDistance(half, testing::overWhite(kLogoColour, testing::kLogoEdgeAlpha)), 10);
+        }
+
+        JoinSettings settings;
+        settings.slotPaths = {c.pictures[0], c.pictures[1], std::nullopt, std::nullopt};
+        settings.count = 2;
+        settings.thickness = 0;
+        settings.border = false;
+        const ComposedPicture window = composeJoin(settings);
+        ASSERT_EQ(window.problem, ComposeProblem::none);
+        EXPECT_EQ(written.picture.pixels, testing::decodePicture(window.bytes).picture.pixels);
+    }
+
+    const std::filesystem::path tiles = folder.path() / "tiles";
+    const CliRun run = runCli({"tiles", "--rows", "2", "--cols", "2", "-o", testing::pathText(tiles), logo});
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+    const testing::DecodedPicture first = testing::decodePictureFile(tiles / "logo_1.png");
+    ASSERT_TRUE(first.loaded);
+    EXPECT_EQ(first.picture.at(at.clearX, at.clearY) >> 24, 0u);
+    EXPECT_EQ(first.picture.at(at.halfX, 40), (testing::kLogoEdgeAlpha << 24) | kLogoColour);
+}
+
 // Five pictures in a grid of three columns, each kept in proportion and
 // centred in its cell of the widest x tallest, the empty sixth cell in the bar
 // colour: the window's composition's pixels.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "join/join_handlers.h"
 #include "state/app_globals.h"
 #include "state/kept_pictures.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
@@ -243,6 +245,40 @@ TEST_F(JoinTab, TheSavedFileIsTheStraightforwardCompositionOfTheFilesOnDisk) {
     // The file keeps slot 1's resolution.
     EXPECT_NEAR(testing::decodePictureFile(textPath(path)).picture.dpi, 300, 0.01);
     EXPECT_EQ(shown("图片框存")->height, 96);
+}
+
+// A PNG logo with a transparent background shows in the preview over the
+// box's own background, as the slot's box shows it, never black; beside a
+// JPEG photo in slot 1, whose format the join takes, over white as the saved
+// JPEG has it.
+TEST_F(JoinTab, TheTransparentPartsOfAPictureNeverShowBlackInThePreview) {
+    constexpr std::uint32_t kLogoColour = 0x2060C0;
+    const std::string logo = folder.file("logo.png");
+    testing::writePicture(textPath(logo), testing::logoPicture(128, 96, kLogoColour), kPngFormatText);
+    const std::string photo = folder.file("photo.jpg");
+    testing::writePicture(textPath(photo), testing::solidPicture(128, 96, 0xFF8C6A4F), kJpegFormatText);
+    const testing::LogoPoints at = testing::logoPoints(128, 96);
+    HWND box = host::controlHandle(ui::kJoinPreview);
+    host::writeText(ui::kThicknessBox, "0");
+
+    dropOn(ui::kSlotPictures[0], {logo});
+    const std::optional<RectI> alone = shown(ui::kJoinPreview);
+    ASSERT_TRUE(alone);
+    ASSERT_EQ(alone->width, 128);
+    EXPECT_EQ(testing::shownColour(box, alone->x + at.clearX, alone->y + at.clearY), GetSysColor(COLOR_BTNFACE));
+    EXPECT_TRUE(testing::closeTo(testing::shownColour(box, alone->x + at.halfX, alone->y + at.halfY),
+                                 testing::overBoxBackground(kLogoColour, testing::kLogoEdgeAlpha)));
+    EXPECT_TRUE(testing::closeTo(testing::shownColour(box, alone->x + at.solidX, alone->y + at.solidY), kLogoColour));
+
+    dropOn(ui::kSlotPictures[0], {photo});
+    dropOn(ui::kSlotPictures[1], {logo});
+    const std::optional<RectI> beside = shown(ui::kJoinPreview);
+    ASSERT_TRUE(beside);
+    ASSERT_EQ(beside->width, 256);
+    const int logoX = beside->x + 128;
+    EXPECT_TRUE(testing::closeTo(testing::shownColour(box, logoX + at.clearX, beside->y + at.clearY), 0xFFFFFFFF));
+    EXPECT_TRUE(testing::closeTo(testing::shownColour(box, logoX + at.halfX, beside->y + at.halfY),
+                                 testing::overWhite(kLogoColour, testing::kLogoEdgeAlpha)));
 }
 
 TEST_F(JoinTab, APictureChangedOnDiskIsComposedAsItIsNow) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "imaging/guid_text.h"
 #include "state/app_globals.h"
 #include "shell/main_window_layout.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
@@ -36,6 +38,37 @@ TEST_F(SplitTab, ADropOnTheSourceBoxShowsTheGrid) {
     EXPECT_EQ(shown(ui::kSplitPreview)->width, 60);
     // The join slot at the same place is untouched.
     EXPECT_FALSE(slotPath1);
+}
+
+// A PNG logo with a transparent background shows with its cut lines over the
+// box's own background, never black, and the saved PNG keeps the transparency.
+TEST_F(SplitTab, TheTransparentPartsOfTheSourceNeverShowBlack) {
+    constexpr std::uint32_t kLogoColour = 0x2060C0;
+    const std::string logo = folder.file("logo.png");
+    testing::writePicture(textPath(logo), testing::logoPicture(128, 96, kLogoColour), kPngFormatText);
+    host::writeText(ui::kRowCountBox, "2");
+    host::writeText(ui::kColumnCountBox, "2");
+    host::writeText(ui::kThicknessBox, "4");
+    host::writeColour(ui::kColourPicker, RGB(255, 0, 0));
+    dropOn(ui::kSplitSourcePicture, {logo});
+    const std::optional<RectI> drawn = shown(ui::kSplitPreview);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->width, 128);
+    HWND box = host::controlHandle(ui::kSplitPreview);
+    const testing::LogoPoints at = testing::logoPoints(128, 96);
+    EXPECT_EQ(testing::shownColour(box, drawn->x + at.clearX, drawn->y + at.clearY), GetSysColor(COLOR_BTNFACE));
+    EXPECT_TRUE(testing::closeTo(testing::shownColour(box, drawn->x + at.halfX, drawn->y + at.halfY),
+                                 testing::overBoxBackground(kLogoColour, testing::kLogoEdgeAlpha)));
+    // The cut line across the transparent margin is opaque.
+    EXPECT_TRUE(testing::closeTo(testing::shownColour(box, drawn->x + 4, drawn->y + 45), 0xFFFF0000));
+
+    chooseFolder(testing::pathText(folder.path()));
+    click(ui::kSplitChooseOutput);
+    click(ui::kSplitSave);
+    const auto saved = testing::decodePictureFile(textPath(host::readText(ui::kSplitOutputBox)));
+    ASSERT_TRUE(saved.loaded);
+    EXPECT_EQ(saved.picture.at(at.clearX, at.clearY) >> 24, 0u);
+    EXPECT_EQ(saved.picture.at(4, 45), 0xFFFF0000u);
 }
 
 TEST_F(SplitTab, SavedFileHasTheLinesOfTheCurrentSettings) {

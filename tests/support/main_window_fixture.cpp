@@ -55,4 +55,15 @@ bool closeTo(COLORREF colour, std::uint32_t argb) {
                           argb) <= 8;
 }
 
+std::uint32_t overBoxBackground(std::uint32_t rgb, std::uint32_t alpha) {
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    const std::uint32_t under[3] = {GetBValue(background), GetGValue(background), GetRValue(background)};
+    std::uint32_t result = 0xFF000000u;
+    for (int channel = 0; channel < 3; ++channel) {
+        const std::uint32_t over = (rgb >> (8 * channel)) & 0xFF;
+        result |= ((over * alpha + under[channel] * (255 - alpha) + 127) / 255) << (8 * channel);
+    }
+    return result;
+}
+
 }  // namespace pixmora::testing

@@ -28,5 +28,8 @@ bool movePointer(POINT point);
 COLORREF shownColour(HWND control, int x, int y);
 // Whether the colour shown is within a small distance of the 0xAARRGGBB colour.
 bool closeTo(COLORREF colour, std::uint32_t argb);
+// The colour 0xRRGGBB at `alpha` over a picture box's own background, as
+// 0xAARRGGBB: what a picture box shows of a half-transparent pixel.
+std::uint32_t overBoxBackground(std::uint32_t rgb, std::uint32_t alpha);
 
 }  // namespace pixmora::testing

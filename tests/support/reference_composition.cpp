@@ -1,6 +1,10 @@
 #include "tests/support/reference_composition.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "imaging/bitmap_object.h"
 #include "imaging/brush_object.h"
@@ -9,9 +13,46 @@
 #include "imaging/stretched_drawing.h"
 #include "export/colour_to_argb.h"
 #include "join/join_geometry.h"
+#include "imaging/guid_text.h"
 #include "split/split_geometry.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pixmora::testing {
+namespace {
+
+// Whether the file's picture, read back in 32-bit ARGB, has a pixel that is
+// not opaque.
+bool hasPixelNotOpaque(const std::optional<std::string>& path) {
+    if (!path) return false;
+    const DecodedPicture decoded = decodePictureFile(textPath(*path));
+    return decoded.loaded && std::any_of(decoded.picture.pixels.begin(), decoded.picture.pixels.end(),
+                                         [](std::uint32_t pixel) { return (pixel >> 24) != 0xFF; });
+}
+
+bool holdsAlpha(const std::string& format) { return format == kPngFormatText || format == kTiffFormatText; }
+
+// The canvas for the pictures: 32-bit ARGB when one has transparent pixels
+// and the format keeps them, else 32-bit RGB, with the whole pixels of each
+// transparent picture's area filled white.
+bool createReferenceCanvas(BitmapObject& canvas, std::int32_t width, std::int32_t height, const std::string& format,
+                           const std::vector<RectF>& transparentAreas) {
+    const bool withAlpha = !transparentAreas.empty() && holdsAlpha(format);
+    if (!canvas.createBitmapFromScan0(width, height, withAlpha ? kPixelFormat32bppARGB : kPixelFormat32bppRGB))
+        return false;
+    if (withAlpha) return true;
+    GraphicsObject graphics;
+    BrushObject white;
+    graphics.getImageGraphicsContext(canvas);
+    white.createSolidFill(0xFFFFFFFF);
+    for (const RectF& area : transparentAreas) {
+        const float left = std::floor(area.x), top = std::floor(area.y);
+        graphics.fillRectangle(white, left, top, std::ceil(area.x + area.width) - left,
+                               std::ceil(area.y + area.height) - top);
+    }
+    return true;
+}
+
+}  // namespace
 
 ByteArray referenceJoin(const JoinSettings& settings) {
     std::array<ImageObject, 4> slots;
@@ -28,8 +69,14 @@ ByteArray referenceJoin(const JoinSettings& settings) {
     }
     const JoinGeometry geometry =
         joinGeometry(settings.count, cellWidth, cellHeight, settings.thickness, settings.stacked, settings.border);
+    std::vector<RectF> transparentAreas;
+    // Only the counted slots are drawn; a slot beyond them sets the cell size alone.
+    for (std::size_t k = 0; k < slots.size() && static_cast<int>(k) < settings.count; ++k)
+        if (slots[k].isValid() && hasPixelNotOpaque(settings.slotPaths[k]))
+            transparentAreas.push_back(geometry.cells[k]);
     BitmapObject canvas;
-    if (!canvas.createBitmapFromScan0(geometry.canvasWidth, geometry.canvasHeight, kPixelFormat32bppRGB)) return {};
+    if (!createReferenceCanvas(canvas, geometry.canvasWidth, geometry.canvasHeight, format, transparentAreas))
+        return {};
     composing::keepResolutionOf(canvas, slots[0]);
     {
         GraphicsObject graphics;
@@ -53,8 +100,11 @@ ByteArray referenceSplit(const SplitSettings& settings) {
     const SizeF size = source.getImageDimension();
     const std::int32_t width = composing::wholePixels(size.width);
     const std::int32_t height = composing::wholePixels(size.height);
+    std::vector<RectF> transparentAreas;
+    if (hasPixelNotOpaque(settings.sourcePath))
+        transparentAreas.push_back(RectF{0, 0, static_cast<float>(width), static_cast<float>(height)});
     BitmapObject canvas;
-    if (!canvas.createBitmapFromScan0(width, height, kPixelFormat32bppRGB)) return {};
+    if (!createReferenceCanvas(canvas, width, height, format, transparentAreas)) return {};
     composing::keepResolutionOf(canvas, source);
     {
         GraphicsObject graphics;

@@ -4,7 +4,10 @@
 // into a 32-bit RGB canvas (join cells with drawImageSampledInside, the split
 // source with a plain draw), bars and lines filled by GDI+, the canvas encoded
 // with the first picture's (or the asked) format and the first picture's
-// resolution. Nothing is kept or copied.
+// resolution. Nothing is kept or copied. When a picture drawn has pixels that
+// are not opaque, the canvas is 32-bit ARGB, starting transparent, for PNG
+// and TIFF; for any other format the whole pixels under such a picture are
+// filled white before anything is drawn.
 #include "base/shared_types.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"

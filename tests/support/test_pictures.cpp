@@ -83,6 +83,35 @@ Picture quadrantPicture(int width, int height, std::uint32_t topLeft, std::uint3
     return picture;
 }
 
+Picture logoPicture(int width, int height, std::uint32_t rgb) {
+    const int margin = std::min(width, height) / 6;
+    Picture picture = solidPicture(width, height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            // How deep inside the picture the pixel lies, counted from the nearest side.
+            const int depth = std::min({x, y, width - 1 - x, height - 1 - y});
+            if (depth >= 2 * margin)
+                picture.at(x, y) = 0xFF000000u | rgb;
+            else if (depth >= margin)
+                picture.at(x, y) = (kLogoEdgeAlpha << 24) | rgb;
+        }
+    return picture;
+}
+
+LogoPoints logoPoints(int width, int height) {
+    const int margin = std::min(width, height) / 6;
+    return LogoPoints{margin / 2, margin / 2, margin + margin / 2, height / 2, width / 2, height / 2};
+}
+
+std::uint32_t overWhite(std::uint32_t rgb, std::uint32_t alpha) {
+    std::uint32_t result = 0xFF000000u;
+    for (int shift : {0, 8, 16}) {
+        const std::uint32_t channel = (rgb >> shift) & 0xFF;
+        result |= ((channel * alpha + 255 * (255 - alpha) + 127) / 255) << shift;
+    }
+    return result;
+}
+
 namespace {
 
 void putWord(ByteArray& out, int value) {
@@ -123,12 +152,22 @@ void putImageData(ByteArray& out, const std::vector<std::uint8_t>& indices) {
 
 }  // namespace
 
-ByteArray gifPicture(const std::vector<Picture>& frames, const std::vector<int>& delays) {
+namespace {
+
+// The GIF of the frames; with `transparency`, pixels of alpha 0 take a palette
+// entry of their own that the frames' graphic control extensions name as
+// transparent.
+ByteArray gifFile(const std::vector<Picture>& frames, const std::vector<int>& delays, bool transparency) {
     if (frames.empty()) return {};
+    auto isTransparent = [&](std::uint32_t pixel) { return transparency && (pixel >> 24) == 0; };
+    // The transparent entry is palette index 0, a colour no opaque pixel has.
+    constexpr std::uint32_t kTransparentEntry = 0x00FF00FFu;
     std::vector<std::uint32_t> palette;
+    if (transparency) palette.push_back(kTransparentEntry);
     for (const Picture& frame : frames)
         for (std::uint32_t pixel : frame.pixels)
-            if (std::find(palette.begin(), palette.end(), pixel | 0xFF000000u) == palette.end())
+            if (!isTransparent(pixel) && std::find(palette.begin() + (transparency ? 1 : 0), palette.end(),
+                                                   pixel | 0xFF000000u) == palette.end())
                 palette.push_back(pixel | 0xFF000000u);
     if (palette.size() > 256) return {};
     palette.resize(256, 0xFF000000u);
@@ -150,8 +189,9 @@ ByteArray gifPicture(const std::vector<Picture>& frames, const std::vector<int>&
     }
     for (size_t f = 0; f < frames.size(); ++f) {
         const Picture& frame = frames[f];
-        if (frames.size() > 1) {
-            out.insert(out.end(), {0x21, 0xF9, 0x04, 0x00});
+        if (frames.size() > 1 || transparency) {
+            // Graphic control extension: the delay, and index 0 transparent.
+            out.insert(out.end(), {0x21, 0xF9, 0x04, static_cast<std::uint8_t>(transparency ? 0x01 : 0x00)});
             putWord(out, f < delays.size() ? delays[f] : 10);
             out.insert(out.end(), {0x00, 0x00});
         }
@@ -164,13 +204,24 @@ ByteArray gifPicture(const std::vector<Picture>& frames, const std::vector<int>&
         std::vector<std::uint8_t> indices;
         indices.reserve(frame.pixels.size());
         for (std::uint32_t pixel : frame.pixels)
-            indices.push_back(static_cast<std::uint8_t>(std::find(palette.begin(), palette.end(), pixel | 0xFF000000u) -
-                                                        palette.begin()));
+            indices.push_back(isTransparent(pixel)
+                                  ? 0
+                                  : static_cast<std::uint8_t>(std::find(palette.begin() + (transparency ? 1 : 0),
+                                                                        palette.end(), pixel | 0xFF000000u) -
+                                                              palette.begin()));
         putImageData(out, indices);
     }
     out.push_back(0x3B);
     return out;
 }
+
+}  // namespace
+
+ByteArray gifPicture(const std::vector<Picture>& frames, const std::vector<int>& delays) {
+    return gifFile(frames, delays, false);
+}
+
+ByteArray transparentGifPicture(const Picture& picture) { return gifFile({picture}, {}, true); }
 
 ByteArray encodePicture(const Picture& picture, std::string_view formatText) {
     if (formatText == kGifFormatText) return gifPicture({picture});
