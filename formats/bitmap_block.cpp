@@ -148,7 +148,8 @@ BitmapBlock readBitmapBlock(std::span<const std::uint8_t> block) {
     const std::uint64_t entrySize = layout.headerSize == kCoreHeader ? 3 : 4;
     layout.pixelOffset = layout.headerSize + maskBytes + colourEntries(layout, fields.coloursUsed) * entrySize;
     layout.stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
-    layout.pixelBytes = runLengthCoded(layout) ? fields.imageSize : layout.stride * static_cast<std::uint64_t>(layout.height);
+    layout.pixelBytes =
+        runLengthCoded(layout) ? fields.imageSize : layout.stride * static_cast<std::uint64_t>(layout.height);
     if (layout.pixelOffset > block.size() || layout.pixelBytes == 0 ||
         layout.pixelBytes > block.size() - layout.pixelOffset)
         return {{}, BitmapBlockProblem::truncated};

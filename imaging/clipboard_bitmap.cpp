@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::uint32_t kInfoHeader = 40;
 constexpr std::uint32_t kV5Header = 124;
-constexpr std::uint32_t kMasks = 3;               // BI_BITFIELDS
-constexpr std::uint32_t kSrgbSpace = 0x73524742;  // LCS_sRGB, 'sRGB'
-constexpr std::uint32_t kPictureIntent = 4;       // LCS_GM_IMAGES
-constexpr std::uint32_t kReadMode = 1;            // ImageLockModeRead
+constexpr std::uint32_t kMasks = 3;                 // BI_BITFIELDS
+constexpr std::uint32_t kSrgbSpace = 0x73524742;    // LCS_sRGB, 'sRGB'
+constexpr std::uint32_t kPictureIntent = 4;         // LCS_GM_IMAGES
+constexpr std::uint32_t kReadMode = 1;              // ImageLockModeRead
 constexpr std::int32_t kAlphaFormats = 0x000C0000;  // PixelFormatAlpha | PixelFormatPAlpha
 
 void putU32(ByteArray& bytes, std::size_t at, std::uint32_t value) {

@@ -54,7 +54,8 @@ void checkPixels(std::span<const std::uint8_t> block, const BitmapLayout& layout
         // The top left pixel is the first stored row's first, or the last row's.
         const std::uint64_t row = layout.topDown ? 0 : static_cast<std::uint64_t>(layout.height - 1);
         const std::uint64_t at = layout.pixelOffset + row * layout.stride;
-        const std::uint32_t raw = block[at] | block[at + 1] << 8 | block[at + 2] << 16 | std::uint32_t{block[at + 3]} << 24;
+        const std::uint32_t raw =
+            block[at] | block[at + 1] << 8 | block[at + 2] << 16 | std::uint32_t{block[at + 3]} << 24;
         check(pixels.pixels[0] == raw, "the top left pixel is not the block's");
     }
     bool anyAlpha = false;
@@ -81,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkLayout(read.layout, size);
     check(file.bytes.size() == size + 14 && file.bytes[0] == 'B' && file.bytes[1] == 'M', "not a BMP file");
-    const std::uint32_t offBits = file.bytes[10] | file.bytes[11] << 8 | file.bytes[12] << 16 |
-                                  std::uint32_t{file.bytes[13]} << 24;
+    const std::uint32_t offBits =
+        file.bytes[10] | file.bytes[11] << 8 | file.bytes[12] << 16 | std::uint32_t{file.bytes[13]} << 24;
     check(offBits == read.layout.pixelOffset + 14, "the file points elsewhere");
     // Bytes after the pixels change nothing.
     std::vector<std::uint8_t> longer(data, data + size);

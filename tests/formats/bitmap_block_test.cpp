@@ -76,7 +76,13 @@ TEST(BitmapBlock, BlocksThatAreNoBitmapAreRefusedWithTheirReason) {
         {"width 0", block(40, 0, 5, 24, 0, 0, 64), P::unknownHeader},
         {"height 0", block(40, 5, 0, 24, 0, 0, 64), P::unknownHeader},
         {"negative width", block(40, -4, 5, 24, 0, 0, 64), P::unknownHeader},
-        {"two planes", [] { Bytes b = block(40, 1, 1, 24, 0, 0, 4); b[12] = 2; return b; }(), P::unknownHeader},
+        {"two planes",
+         [] {
+             Bytes b = block(40, 1, 1, 24, 0, 0, 4);
+             b[12] = 2;
+             return b;
+         }(),
+         P::unknownHeader},
         {"100000 x 100000 in 40 bytes", block(40, 100000, 100000, 32, 0, 0, 0), P::tooLarge},
         {"height -2^31", block(40, 1, INT32_MIN, 32, 0, 0, 0), P::tooLarge},
         {"2^31-1 wide", block(40, INT32_MAX, 1, 32, 0, 0, 0), P::tooLarge},
@@ -133,7 +139,9 @@ TEST(BitmapBlock, ThePixelsAreFoundPastTheMasksAndTheColourTable) {
              putLittle(b, 32, 3);
              return b;
          }(),
-         52, 12, {}},
+         52,
+         12,
+         {}},
         {"16 bits plain: 5-5-5", rgb16, 40, 8, {0x7C00, 0x3E0, 0x1F, 0}},
         {"32 bits plain: no alpha mask", block(40, 2, 2, 32, 0, 0, 16), 40, 8, {0xFF0000, 0xFF00, 0xFF, 0}},
         {"three masks after 40 bytes", maskedBlock(32, 0xFF0000, 0xFF00, 0xFF), 52, 8, {0xFF0000, 0xFF00, 0xFF, 0}},
@@ -144,7 +152,9 @@ TEST(BitmapBlock, ThePixelsAreFoundPastTheMasksAndTheColourTable) {
              b.insert(b.begin() + 52, 8, 0);
              return b;
          }(),
-         60, 8, {0xFF, 0xFF00, 0xFF0000, 0}},
+         60,
+         8,
+         {0xFF, 0xFF00, 0xFF0000, 0}},
         {"four masks after 40 bytes", fourMasks, 56, 8, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}},
         {"masks in a V5 header", v5Block(0xFF000000), 124, 8, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}},
         {"8 bits, every colour", block(40, 2, 2, 8, 0, 1024, 8), 40 + 1024, 4, {}},

@@ -39,14 +39,15 @@ inline ArgbPicture opaqueOf(ArgbPicture picture) {
 }
 
 inline void putLittle(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value, int count = 4) {
-    for (int i = 0; i < count; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < count; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 struct BlockShape {
-    std::uint32_t headerSize = 40;  // 40, 108 (BITMAPV4HEADER) or 124 (BITMAPV5HEADER)
-    std::uint32_t compression = 0;  // 0 plain, 3 masks (BI_BITFIELDS), 6 masks with alpha (BI_ALPHABITFIELDS)
-    bool topDown = false;           // negative height
-    std::uint32_t coloursUsed = 0;  // biClrUsed: colour table entries between the masks and the pixels
+    std::uint32_t headerSize = 40;         // 40, 108 (BITMAPV4HEADER) or 124 (BITMAPV5HEADER)
+    std::uint32_t compression = 0;         // 0 plain, 3 masks (BI_BITFIELDS), 6 masks with alpha (BI_ALPHABITFIELDS)
+    bool topDown = false;                  // negative height
+    std::uint32_t coloursUsed = 0;         // biClrUsed: colour table entries between the masks and the pixels
     std::uint32_t alphaMask = 0xFF000000;  // with masks: in a larger header, or the fourth mask after 40 bytes
     bool alphaBytes = true;                // the pixels' fourth bytes hold alpha (else zero)
 };
