@@ -6,6 +6,7 @@
 
 #include "base/text_conversion.h"
 #include "host/clipboard_api.h"
+#include "host/clipboard_owners.h"
 #include "host/control_registry.h"
 #include "host/failure_message.h"
 
@@ -29,25 +30,14 @@ std::function<void(UINT)>& renderObserver() {
     return observer;
 }
 
-// Opens the clipboard for the window, trying again for a moment while
-// another program holds it.
-bool openClipboard(HWND window) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (api::OpenClipboard(window)) return true;
-        Sleep(20);
-    }
-    return false;
-}
+// Tries for a moment while another program holds the clipboard.
+constexpr int kOpenAttempts = 10;
 
 ByteArray globalBytes(HANDLE data) {
-    ByteArray bytes;
-    if (!data) return bytes;
-    const SIZE_T size = GlobalSize(data);
-    if (const void* memory = GlobalLock(data)) {
-        bytes.assign(static_cast<const std::uint8_t*>(memory), static_cast<const std::uint8_t*>(memory) + size);
-        GlobalUnlock(data);
-    }
-    return bytes;
+    const LockedGlobalMemory memory(data);
+    if (!memory.data()) return {};
+    const auto* first = static_cast<const std::uint8_t*>(memory.data());
+    return ByteArray(first, first + memory.size());
 }
 
 std::vector<std::string> droppedNames(HANDLE data) {
@@ -66,16 +56,14 @@ std::vector<std::string> droppedNames(HANDLE data) {
     return names;
 }
 
-HGLOBAL globalCopy(const ByteArray& bytes) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    if (!memory) return nullptr;
-    if (void* target = GlobalLock(memory)) {
-        std::memcpy(target, bytes.data(), bytes.size());
-        GlobalUnlock(memory);
-        return memory;
-    }
-    GlobalFree(memory);
-    return nullptr;
+// The bytes in new global memory; empty when there is not enough.
+UniqueGlobalMemory globalCopy(const ByteArray& bytes) {
+    UniqueGlobalMemory memory(api::GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
+    if (!memory) return memory;
+    const LockedGlobalMemory target(memory.get());
+    if (!target.data()) return {};
+    std::memcpy(target.data(), bytes.data(), bytes.size());
+    return memory;
 }
 
 // Makes the formats that are still pending among `formats` and hands them to
@@ -94,8 +82,9 @@ void render(const std::vector<UINT>& formats) {
         for (std::size_t i = 0; i < asked.size() && i < made.size(); ++i) {
             if (made[i].empty()) continue;
             if (renderObserver()) renderObserver()(asked[i]);
-            HGLOBAL memory = globalCopy(made[i]);
-            if (memory && !api::SetClipboardData(asked[i], memory)) GlobalFree(memory);
+            UniqueGlobalMemory memory = globalCopy(made[i]);
+            // Handed over, the memory is the clipboard's; refused, it is freed here.
+            if (memory && api::SetClipboardData(asked[i], memory.get())) memory.release();
         }
     });
 }
@@ -109,35 +98,40 @@ UINT pngClipboardFormat() {
 
 ClipboardContent readClipboard() {
     ClipboardContent content;
-    if (!openClipboard(mainWindowHandle())) return content;
+    const OpenedClipboard clipboard(mainWindowHandle(), kOpenAttempts);
+    if (!clipboard.opened()) return content;
     content.opened = true;
+    content.sequence = api::GetClipboardSequenceNumber();
     if (api::IsClipboardFormatAvailable(CF_HDROP)) content.files = droppedNames(api::GetClipboardData(CF_HDROP));
     if (content.files.empty()) {
         for (UINT format : {pngClipboardFormat(), UINT{CF_DIBV5}, UINT{CF_DIB}})
-            if (format && api::IsClipboardFormatAvailable(format))
-                content.pictures.push_back({format, globalBytes(api::GetClipboardData(format))});
+            if (format && api::IsClipboardFormatAvailable(format)) content.pictureFormats.push_back(format);
     }
-    api::CloseClipboard();
     return content;
 }
 
+ByteArray readClipboardFormat(UINT format, DWORD sequence) {
+    const OpenedClipboard clipboard(mainWindowHandle(), kOpenAttempts);
+    if (!clipboard.opened() || api::GetClipboardSequenceNumber() != sequence) return {};
+    return globalBytes(api::GetClipboardData(format));
+}
+
 bool offerOnClipboard(const std::vector<UINT>& formats, ClipboardRenderer renderer) {
-    HWND window = mainWindowHandle();
-    if (!openClipboard(window)) return false;
+    const OpenedClipboard clipboard(mainWindowHandle(), kOpenAttempts);
+    if (!clipboard.opened()) return false;
     // Emptying tells the previous owner, this window too, that its offer is gone.
     api::EmptyClipboard();
     offer() = {formats, std::move(renderer)};
     for (UINT format : formats) api::SetClipboardData(format, nullptr);
-    api::CloseClipboard();
     return true;
 }
 
 void renderClipboardFormat(UINT format) { render({format}); }
 
 void renderAllClipboardFormats(HWND window) {
-    if (offer().pending.empty() || !api::OpenClipboard(window)) return;
-    if (api::GetClipboardOwner() == window) render(offer().pending);
-    api::CloseClipboard();
+    if (offer().pending.empty()) return;
+    const OpenedClipboard clipboard(window, 1);
+    if (clipboard.opened() && api::GetClipboardOwner() == window) render(offer().pending);
 }
 
 void forgetClipboardOffer() { offer() = {}; }

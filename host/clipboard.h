@@ -18,21 +18,21 @@ namespace pixmora::host {
 // PNG file's bytes (with its transparency).
 UINT pngClipboardFormat();
 
-struct ClipboardPictureData {
-    UINT format = 0;  // the PNG format, CF_DIBV5 or CF_DIB
-    ByteArray bytes;
-};
-
 struct ClipboardContent {
     bool opened = false;             // false: another program held the clipboard
     std::vector<std::string> files;  // CF_HDROP's names in their order
-    // Without files: each picture format there, in the order PNG, CF_DIBV5,
-    // CF_DIB, with its bytes (empty when the format gave no data).
-    std::vector<ClipboardPictureData> pictures;
+    // Without files: the picture formats there, in the order they are to be
+    // tried: PNG, CF_DIBV5, CF_DIB. Their data is not copied out yet.
+    std::vector<UINT> pictureFormats;
+    DWORD sequence = 0;  // the clipboard's sequence number when it was read
 };
 
-// What the clipboard holds now, copied out.
+// What the clipboard holds now: the files copied out, the picture formats named.
 ClipboardContent readClipboard();
+
+// The data of one format, copied out; empty when the format gives none, the
+// clipboard cannot be opened or its content changed since `sequence`.
+ByteArray readClipboardFormat(UINT format, DWORD sequence);
 
 // Makes the data of the asked formats, one entry per format; an empty entry
 // where it could not be made.

@@ -1,41 +1,32 @@
 #pragma once
-// Bitmaps as the clipboard holds them (CF_DIB, CF_DIBV5): a BITMAPINFO
-// header, its colour table or masks, then the pixels, without the file header
-// of a BMP file. Data from another program is checked whole before anything is
-// read from it, so a short block or a header giving sizes it does not have is
-// refused rather than read past.
+// Bitmaps made for the clipboard from a picture's pixels (CF_DIB, CF_DIBV5),
+// and a PNG made from pixels read off the clipboard. Reading the blocks other
+// programs put there is formats/bitmap_block's, which checks them whole.
 #include <cstdint>
+#include <vector>
 
 #include "base/shared_types.h"
 #include "imaging/bitmap_object.h"
 
 namespace pixmora {
 
-// Pictures larger than this many pixels are not taken from the clipboard.
-inline constexpr std::int64_t kMostClipboardPixels = std::int64_t{1} << 28;
-
-enum class ClipboardBitmapProblem {
-    none,
-    truncated,          // fewer bytes than the header says the bitmap needs
-    unknownHeader,      // not a header this program reads, or values no bitmap has
-    unsupportedLayout,  // a compression or bit depth this program does not read
-    tooLarge,           // more than kMostClipboardPixels pixels
-};
-
-struct BitmapFile {
-    ByteArray bytes;  // a BMP file; empty unless problem is none
-    ClipboardBitmapProblem problem = ClipboardBitmapProblem::none;
-};
-
-// The clipboard's bitmap block as a BMP file's bytes: the 14-byte file header
-// (pointing past the header, the masks and the colour table) followed by the
-// block as it is. Bitmaps of 1, 4, 8, 16, 24 and 32 bits per pixel, plain,
-// with masks, or run-length coded (8 and 4 bits).
-BitmapFile bitmapFileFromClipboard(const ByteArray& block);
-
 // The bitmap's pixels as a clipboard block: a 40-byte BITMAPINFOHEADER, 32
 // bits per pixel, rows from the bottom up, each pixel blue, green, red and
 // alpha. Empty when the pixels cannot be read or are too many.
 ByteArray clipboardBlockFromBitmap(BitmapObject& bitmap);
+
+// The bitmap's pixels as a CF_DIBV5 block that keeps transparency: a 124-byte
+// BITMAPV5HEADER with masks (red 0x00FF0000, green 0x0000FF00, blue
+// 0x000000FF, alpha 0xFF000000) in the sRGB colour space, 32 bits per pixel,
+// rows from the bottom up, alpha not multiplied into the colours. Empty when
+// the pixels cannot be read or are too many.
+ByteArray clipboardV5BlockFromBitmap(BitmapObject& bitmap);
+
+// True when the bitmap has an alpha channel and some pixel is not opaque.
+bool bitmapHasTransparency(BitmapObject& bitmap);
+
+// A PNG file of width x height ARGB pixels (alpha not multiplied into the
+// colours), the top row first; empty when it cannot be made.
+ByteArray pngFromArgbPixels(std::int32_t width, std::int32_t height, const std::vector<std::uint32_t>& pixels);
 
 }  // namespace pixmora

@@ -19,12 +19,14 @@ namespace pixmora {
 namespace {
 
 // The first picture on the clipboard that reads, in the clipboard's order of
-// preference; the reason of the first that did not when none does.
-PastedPicture firstReadablePicture(const std::vector<host::ClipboardPictureData>& pictures) {
+// preference; the reason of the first that did not when none does. A format's
+// data is copied out only when it is its turn, so mostly just one is.
+PastedPicture firstReadablePicture(const host::ClipboardContent& content) {
     PastedPicture first;
-    for (const host::ClipboardPictureData& data : pictures) {
-        PastedPicture picture = data.format == host::pngClipboardFormat() ? pictureFromPngFormat(data.bytes)
-                                                                          : pictureFromBitmapBlock(data.bytes);
+    for (UINT format : content.pictureFormats) {
+        const ByteArray bytes = host::readClipboardFormat(format, content.sequence);
+        PastedPicture picture =
+            format == host::pngClipboardFormat() ? pictureFromPngFormat(bytes) : pictureFromBitmapBlock(bytes);
         if (!picture.png.empty()) return picture;
         if (first.reason.empty()) first.reason = picture.reason;
     }
@@ -57,14 +59,14 @@ void pasteFrom(std::size_t slot) {
         fillSlotsFrom(slot, content.files);
         return;
     }
-    if (content.pictures.empty()) {
+    if (content.pictureFormats.empty()) {
         host::showMessage(kNoClipboardPictureMessage);
         return;
     }
     PastedPicture picture;
     {
         host::BusyCursor busy;
-        picture = firstReadablePicture(content.pictures);
+        picture = firstReadablePicture(content);
     }
     if (picture.png.empty()) {
         host::showMessage(unreadableClipboardPictureMessage(picture.reason));

@@ -15,7 +15,8 @@ struct PastedPicture {
 // file, made one when they are a picture of another format.
 PastedPicture pictureFromPngFormat(const ByteArray& bytes);
 
-// A CF_DIB or CF_DIBV5 block, checked whole, as a PNG file.
+// A CF_DIB or CF_DIBV5 block, checked whole, as a PNG file; its transparency
+// kept when its alpha carries any (formats::transparentPixels).
 PastedPicture pictureFromBitmapBlock(const ByteArray& block);
 
 }  // namespace pixmora

@@ -1,5 +1,6 @@
 #include "tabs/picture_copying.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,29 @@
 #include "imaging/guid_text.h"
 
 namespace pixmora {
+namespace {
+
+// Per preview box: whether the canvas it shows has transparency.
+std::map<std::string, bool, std::less<>>& shownTransparency() {
+    static std::map<std::string, bool, std::less<>> shown;
+    return shown;
+}
+
+bool showsTransparency(std::string_view previewBox) {
+    const auto found = shownTransparency().find(previewBox);
+    return found != shownTransparency().end() && found->second;
+}
+
+}  // namespace
+
+void noteShownCanvas(std::string_view previewBox, BitmapObject* canvas) {
+    shownTransparency()[std::string(previewBox)] = canvas && bitmapHasTransparency(*canvas);
+}
+
+std::vector<UINT> copiedFormats(bool transparent) {
+    if (transparent) return {host::pngClipboardFormat(), CF_DIBV5, CF_DIB};
+    return {CF_DIB, host::pngClipboardFormat()};
+}
 
 std::vector<ByteArray> clipboardPictures(const CanvasComposer& compose, const std::vector<UINT>& formats) {
     std::vector<ByteArray> made(formats.size());
@@ -20,6 +44,8 @@ std::vector<ByteArray> clipboardPictures(const CanvasComposer& compose, const st
     for (std::size_t i = 0; i < formats.size(); ++i) {
         if (formats[i] == CF_DIB)
             made[i] = clipboardBlockFromBitmap(*picture.canvas);
+        else if (formats[i] == CF_DIBV5)
+            made[i] = clipboardV5BlockFromBitmap(*picture.canvas);
         else if (formats[i] == host::pngClipboardFormat())
             made[i] = picture.canvas->saveImageToStream(std::string(kPngFormatText));
     }
@@ -31,7 +57,7 @@ void copyPictureWith(std::string_view previewBox, CanvasComposer compose) {
         host::showMessage(kNothingToCopyMessage);
         return;
     }
-    const std::vector<UINT> formats = {CF_DIB, host::pngClipboardFormat()};
+    const std::vector<UINT> formats = copiedFormats(showsTransparency(previewBox));
     auto render = [compose = std::move(compose)](const std::vector<UINT>& asked) {
         return clipboardPictures(compose, asked);
     };

@@ -1,8 +1,10 @@
 #pragma once
 // Ctrl+C and "复制": the composed picture on the clipboard, at full size, as a
-// bitmap (CF_DIB) and as PNG. The formats are announced at once and made only
-// when something pastes them, from the settings as they were at the copy, so a
-// large picture costs nothing until then.
+// bitmap (CF_DIB) and as PNG; a picture with transparency as PNG, as a bitmap
+// with alpha (CF_DIBV5) and as CF_DIB. The formats are announced at once and
+// made only when something pastes them, from the settings as they were at the
+// copy, so a large picture costs nothing until then. Whether the picture has
+// transparency is known from the canvas its preview box shows.
 #include <windows.h>
 
 #include <functional>
@@ -24,8 +26,16 @@ using CanvasComposer = std::function<ComposedPicture()>;
 // otherwise says there is nothing to copy.
 void copyPictureWith(std::string_view previewBox, CanvasComposer compose);
 
-// The data of the formats (CF_DIB, the PNG format) made from one composition;
-// an empty entry for a format that could not be made.
+// Notes whether the canvas the preview box now shows (null: none) has
+// transparency, for the formats a copy from that box offers.
+void noteShownCanvas(std::string_view previewBox, BitmapObject* canvas);
+
+// The formats a copy offers, the most telling first: CF_DIB and PNG for an
+// opaque picture; PNG, CF_DIBV5 and CF_DIB for one with transparency.
+std::vector<UINT> copiedFormats(bool transparent);
+
+// The data of the formats (CF_DIB, CF_DIBV5, the PNG format) made from one
+// composition; an empty entry for a format that could not be made.
 std::vector<ByteArray> clipboardPictures(const CanvasComposer& compose, const std::vector<UINT>& formats);
 
 }  // namespace pixmora

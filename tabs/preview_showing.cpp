@@ -2,6 +2,7 @@
 
 #include "host/picture_box.h"
 #include "imaging/guid_text.h"
+#include "tabs/picture_copying.h"
 
 namespace pixmora {
 namespace {
@@ -14,6 +15,7 @@ bool showsAsCanvas(const std::string& format) {
 }  // namespace
 
 void showComposedPicture(std::string_view previewBox, ComposedPicture& picture) {
+    noteShownCanvas(previewBox, picture.problem == ComposeProblem::none ? picture.canvas.get() : nullptr);
     if (picture.problem == ComposeProblem::none && picture.canvas && showsAsCanvas(picture.format)) {
         host::showPicture(previewBox, picture.canvas.get());
         return;

@@ -1,18 +1,25 @@
-// Bitmaps as the clipboard holds them: checked whole before they are read,
-// made into BMP files, and made from a picture's pixels.
+// Bitmaps as the clipboard holds them: read blocks made into BMP files that
+// GDI+ decodes, blocks made from a picture's pixels (with alpha for CF_DIBV5),
+// and PNG files made from pixels with alpha.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "formats/bitmap_block.h"
 #include "imaging/bitmap_object.h"
 #include "imaging/clipboard_bitmap.h"
 #include "imaging/guid_text.h"
+#include "tests/support/bitmap_blocks.h"
 #include "tests/support/test_pictures.h"
 
 namespace pixmora {
 namespace {
+
+using formats::BitmapBlockProblem;
+using formats::BitmapFile;
 
 void put32(ByteArray& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -43,8 +50,8 @@ ByteArray twoRowBitmap() {
 }
 
 TEST(ClipboardBitmap, AReadableBlockBecomesABmpFileOfItsPixels) {
-    const BitmapFile file = bitmapFileFromClipboard(twoRowBitmap());
-    ASSERT_EQ(file.problem, ClipboardBitmapProblem::none);
+    const BitmapFile file = formats::bitmapFileFromBlock(twoRowBitmap());
+    ASSERT_EQ(file.problem, BitmapBlockProblem::none);
     const testing::DecodedPicture decoded = testing::decodePicture(file.bytes);
     ASSERT_TRUE(decoded.loaded);
     EXPECT_EQ(decoded.format, kBmpFormatText);
@@ -52,42 +59,6 @@ TEST(ClipboardBitmap, AReadableBlockBecomesABmpFileOfItsPixels) {
     ASSERT_EQ(decoded.picture.height, 2);
     EXPECT_EQ(decoded.picture.at(1, 0), 0xFF00FF00u);
     EXPECT_EQ(decoded.picture.at(1, 1), 0xFFFF0000u);
-}
-
-TEST(ClipboardBitmap, BlocksThatAreNoBitmapAreRefusedWithTheirReason) {
-    using P = ClipboardBitmapProblem;
-    ByteArray hugeHeader = block(40, 1, 1, 24, 0, 0, 4);
-    put32(hugeHeader, 0, 0x7FFFFFFF);
-    ByteArray headerLongerThanBlock = block(124, 1, 1, 24, 0, 0, 4);
-    headerLongerThanBlock.resize(60);
-    ByteArray shortPixels = twoRowBitmap();
-    shortPixels.pop_back();
-    const struct {
-        const char* what;
-        ByteArray bytes;
-        P problem;
-    } cases[] = {
-        {"no bytes", {}, P::truncated},
-        {"three bytes", {40, 0, 0}, P::truncated},
-        {"header size 0x7FFFFFFF", hugeHeader, P::unknownHeader},
-        {"a 124-byte header in 60 bytes", headerLongerThanBlock, P::truncated},
-        {"width 0", block(40, 0, 5, 24, 0, 0, 64), P::unknownHeader},
-        {"height 0", block(40, 5, 0, 24, 0, 0, 64), P::unknownHeader},
-        {"negative width", block(40, -4, 5, 24, 0, 0, 64), P::unknownHeader},
-        {"100000 x 100000 in 40 bytes", block(40, 100000, 100000, 32, 0, 0, 0), P::tooLarge},
-        {"one pixel row too few", shortPixels, P::truncated},
-        {"7 bits per pixel", block(40, 2, 2, 7, 0, 0, 64), P::unsupportedLayout},
-        {"JPEG inside", block(40, 2, 2, 24, 4, 0, 64), P::unsupportedLayout},
-        {"masks without their 12 bytes", block(40, 2, 2, 32, 3, 0, 16), P::truncated},
-        {"a palette without its colours", block(40, 2, 2, 8, 0, 0, 8), P::truncated},
-        {"run-length coding without data", block(40, 2, 2, 8, 1, 1024, 0), P::truncated},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const BitmapFile file = bitmapFileFromClipboard(c.bytes);
-        EXPECT_EQ(file.problem, c.problem);
-        EXPECT_TRUE(file.bytes.empty());
-    }
 }
 
 TEST(ClipboardBitmap, MasksAndPalettesArePassedOverToReachThePixels) {
@@ -104,8 +75,8 @@ TEST(ClipboardBitmap, MasksAndPalettesArePassedOverToReachThePixels) {
     for (int i = 0; i < 2; ++i) paletted[48 + 4 * static_cast<std::size_t>(i)] = paletted[49 + 4 * i] = 1;
     const std::pair<ByteArray, std::uint32_t> cases[] = {{masked, 0xFF0000FFu}, {paletted, 0xFFFFFF00u}};
     for (const auto& [bytes, colour] : cases) {
-        const BitmapFile file = bitmapFileFromClipboard(bytes);
-        ASSERT_EQ(file.problem, ClipboardBitmapProblem::none);
+        const BitmapFile file = formats::bitmapFileFromBlock(bytes);
+        ASSERT_EQ(file.problem, BitmapBlockProblem::none);
         const testing::DecodedPicture decoded = testing::decodePicture(file.bytes);
         ASSERT_TRUE(decoded.loaded);
         EXPECT_EQ(decoded.picture.at(0, 0), colour);
@@ -122,13 +93,84 @@ TEST(ClipboardBitmap, APicturesBlockHoldsItsPixelsBottomUp) {
     // The first row of pixels is the picture's bottom row: blue, then grey.
     EXPECT_EQ(made[40 + 0], 0xFF);
     EXPECT_EQ(made[40 + 2], 0x00);
-    const BitmapFile file = bitmapFileFromClipboard(made);
-    ASSERT_EQ(file.problem, ClipboardBitmapProblem::none);
+    const BitmapFile file = formats::bitmapFileFromBlock(made);
+    ASSERT_EQ(file.problem, BitmapBlockProblem::none);
     const testing::DecodedPicture decoded = testing::decodePicture(file.bytes);
     ASSERT_TRUE(decoded.loaded);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(decoded.picture.at(x, y) | 0xFF000000u, picture.at(x, y)) << x << "," << y;
+}
+
+testing::Picture asPicture(const testing::ArgbPicture& picture) {
+    return {picture.width, picture.height, picture.pixels};
+}
+
+// A GDI+ bitmap of the picture, alpha and all, as a canvas with transparency is.
+bool loadArgb(BitmapObject& bitmap, const testing::ArgbPicture& picture) {
+    return bitmap.loadImageFromStream(testing::encodePicture(asPicture(picture), kPngFormatText));
+}
+
+TEST(ClipboardBitmap, AV5BlockKeepsEachPixelsAlpha) {
+    const testing::ArgbPicture picture = testing::bandedPicture(9, 6);
+    BitmapObject bitmap;
+    ASSERT_TRUE(loadArgb(bitmap, picture));
+    ASSERT_EQ(bitmap.getImagePixelFormat(), kPixelFormat32bppARGB);
+    const ByteArray block = clipboardV5BlockFromBitmap(bitmap);
+    ASSERT_EQ(block.size(), 124u + 9 * 6 * 4);
+    const formats::BitmapBlock read = formats::readBitmapBlock(block);
+    ASSERT_EQ(read.problem, BitmapBlockProblem::none);
+    EXPECT_EQ(read.layout.headerSize, 124u);
+    EXPECT_EQ(read.layout.compression, formats::kMaskedBitmap);
+    EXPECT_FALSE(read.layout.topDown);
+    EXPECT_EQ(read.layout.masks.alpha, 0xFF000000u);
+    EXPECT_EQ(read.layout.masks.red, 0x00FF0000u);
+    // The first row stored is the bottom one; alpha is not multiplied in.
+    EXPECT_EQ(block[124 + 3], 0xFF);
+    EXPECT_EQ(block[124 + 4 * 9 * 3 + 1], 0xC0);  // the fourth row from the bottom is the band's: green C0, alpha 80
+    EXPECT_EQ(block[124 + 4 * 9 * 3 + 3], 0x80);
+    const std::optional<formats::ArgbPixels> pixels = formats::transparentPixels(block, read.layout);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->pixels, picture.pixels);
+}
+
+TEST(ClipboardBitmap, TransparencyIsAnAlphaChannelWithAPixelNotOpaque) {
+    const testing::ArgbPicture banded = testing::bandedPicture();
+    const struct {
+        const char* what;
+        testing::ArgbPicture picture;
+        bool transparent;
+    } cases[] = {
+        {"a half-transparent band", banded, true},
+        {"one pixel wholly transparent",
+         [] {
+             testing::ArgbPicture p = testing::opaqueOf(testing::bandedPicture());
+             p.pixels.back() = 0;
+             return p;
+         }(),
+         true},
+        {"every pixel opaque", testing::opaqueOf(banded), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BitmapObject bitmap;
+        ASSERT_TRUE(loadArgb(bitmap, c.picture));
+        EXPECT_EQ(bitmapHasTransparency(bitmap), c.transparent);
+    }
+    // A canvas without an alpha channel has none, whatever its fourth bytes.
+    BitmapObject rgb;
+    ASSERT_TRUE(rgb.createBitmapFromScan0(4, 4, kPixelFormat32bppRGB));
+    EXPECT_FALSE(bitmapHasTransparency(rgb));
+}
+
+TEST(ClipboardBitmap, APngMadeFromPixelsKeepsTheirAlpha) {
+    const testing::ArgbPicture picture = testing::bandedPicture(11, 7);
+    const ByteArray png = pngFromArgbPixels(picture.width, picture.height, picture.pixels);
+    const testing::DecodedPicture decoded = testing::decodePicture(png);
+    ASSERT_TRUE(decoded.loaded);
+    EXPECT_EQ(decoded.format, kPngFormatText);
+    EXPECT_EQ(decoded.picture.pixels, picture.pixels);
+    EXPECT_TRUE(pngFromArgbPixels(3, 3, picture.pixels).empty());  // pixels of another size
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The clipboard through the real main window: pictures and files pasted with
-// Ctrl+V and from the picture boxes' menus, the composed picture copied with
-// Ctrl+C and from the previews' menus and made only when it is pasted, and
-// "另存为…".
+// Ctrl+V and from the picture boxes' menus (bitmaps with alpha keeping it),
+// the composed picture copied with Ctrl+C and from the previews' menus and made
+// only when it is pasted (with transparency as PNG and CF_DIBV5), the
+// clipboard never left open, and "另存为…".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,26 +11,34 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/program_temporary_folder.h"
 #include "base/text_conversion.h"
+#include "formats/bitmap_block.h"
 #include "host/clipboard.h"
+#include "host/clipboard_api.h"
 #include "host/context_menu.h"
 #include "host/control_access.h"
 #include "host/main_window.h"
 #include "host/save_dialog.h"
-#include "imaging/clipboard_bitmap.h"
+#include "host/failure_message.h"
 #include "imaging/guid_text.h"
 #include "intake/intake_messages.h"
 #include "shell/main_window_layout.h"
 #include "state/app_globals.h"
 #include "tabs/picture_copying.h"
+#include "tabs/preview_showing.h"
 #include "tabs/save_messages.h"
+#include "tests/support/bitmap_blocks.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
 #include "ui/main_window_controls.h"
@@ -81,6 +90,47 @@ ByteArray dibV5Of(const Picture& picture) {
     std::memcpy(bytes.data(), &header, sizeof header);
     std::memcpy(bytes.data() + sizeof header, picture.pixels.data(), picture.pixels.size() * 4);
     return bytes;
+}
+
+// Whether another program (here: another thread) can open the clipboard now.
+bool clipboardFreeForOthers() {
+    bool opened = false;
+    std::thread other([&opened] {
+        opened = OpenClipboard(nullptr) != FALSE;
+        if (opened) CloseClipboard();
+    });
+    other.join();
+    return opened;
+}
+
+testing::Picture asPicture(const testing::ArgbPicture& picture) {
+    return {picture.width, picture.height, picture.pixels};
+}
+
+// What the stand-ins for the clipboard's system functions saw.
+struct SystemCalls {
+    std::vector<UINT> dataAsked;  // GetClipboardData's formats
+    std::vector<HANDLE> refused;  // SetClipboardData's handles it refused
+    std::vector<HGLOBAL> freed;   // GlobalFree's handles
+    decltype(&::GetClipboardData) getData = nullptr;
+    decltype(&::GlobalFree) globalFree = nullptr;
+};
+SystemCalls& calls() {
+    static SystemCalls instance;
+    return instance;
+}
+HANDLE WINAPI notedGetClipboardData(UINT format) {
+    calls().dataAsked.push_back(format);
+    return calls().getData(format);
+}
+HGLOBAL WINAPI noGlobalAlloc(UINT, SIZE_T) { return nullptr; }
+HANDLE WINAPI refusingSetClipboardData(UINT, HANDLE data) {
+    calls().refused.push_back(data);
+    return nullptr;
+}
+HGLOBAL WINAPI notedGlobalFree(HGLOBAL memory) {
+    calls().freed.push_back(memory);
+    return calls().globalFree(memory);
 }
 
 class ClipboardFlow : public testing::WindowFlowTest {
@@ -342,8 +392,8 @@ TEST_F(ClipboardFlow, CopyOffersTheJoinAndMakesEachFormatOnlyWhenItIsPasted) {
 
     const ByteArray dib = clipboardData(CF_DIB);
     EXPECT_EQ(renders, std::vector<UINT>{CF_DIB});
-    const BitmapFile file = bitmapFileFromClipboard(dib);
-    ASSERT_EQ(file.problem, ClipboardBitmapProblem::none);
+    const formats::BitmapFile file = formats::bitmapFileFromBlock(dib);
+    ASSERT_EQ(file.problem, formats::BitmapBlockProblem::none);
     const testing::DecodedPicture fromDib = testing::decodePicture(file.bytes);
     ASSERT_TRUE(fromDib.loaded);
     ASSERT_EQ(fromDib.picture.width, saved.picture.width);
@@ -454,6 +504,220 @@ TEST_F(ClipboardFlow, ThePastedPicturesGoWithTheProgramsFolder) {
     removeProgramTemporaryFolder();
     EXPECT_FALSE(std::filesystem::exists(kept));
     EXPECT_FALSE(std::filesystem::exists(kept.parent_path()));
+}
+
+// The bitmaps other programs put, with a half-transparent band and a marker in
+// the top left corner, pasted through the window: the slot's picture keeps
+// the alpha where the bitmap's carries any, and is opaque where it does not.
+TEST_F(ClipboardFlow, BitmapsWithAlphaArePastedWithTheirTransparency) {
+    using testing::BlockShape;
+    const testing::ArgbPicture picture = testing::bandedPicture(9, 6);
+    const struct {
+        const char* what;
+        UINT format;
+        BlockShape shape;
+        bool transparent;
+    } cases[] = {
+        {"CF_DIB plain with alpha bytes, bottom-up", CF_DIB, {40, BI_RGB, false}, true},
+        {"CF_DIB plain with alpha bytes, top-down", CF_DIB, {40, BI_RGB, true}, true},
+        {"CF_DIB plain with alpha bytes and a colour table of 2", CF_DIB, {40, BI_RGB, false, 2}, true},
+        {"CF_DIB plain, every fourth byte zero", CF_DIB, {40, BI_RGB, false, 0, 0, false}, false},
+        {"CF_DIB plain, every fourth byte zero, top-down", CF_DIB, {40, BI_RGB, true, 0, 0, false}, false},
+        {"CF_DIB plain, every fourth byte zero, a colour table of 2", CF_DIB, {40, BI_RGB, false, 2, 0, false}, false},
+        {"CF_DIB three masks after the header: no alpha", CF_DIB, {40, BI_BITFIELDS, false}, false},
+        {"CF_DIB four masks after the header", CF_DIB, {40, 6, false}, true},
+        {"CF_DIB four masks and a colour table of 3, top-down", CF_DIB, {40, 6, true, 3}, true},
+        {"CF_DIB V4 header with an alpha mask", CF_DIB, {108, BI_BITFIELDS, false}, true},
+        {"CF_DIB V5 header with an alpha mask, top-down", CF_DIB, {124, BI_BITFIELDS, true}, true},
+        {"CF_DIBV5 with an alpha mask, bottom-up", CF_DIBV5, {124, BI_BITFIELDS, false}, true},
+        {"CF_DIBV5 with an alpha mask, top-down", CF_DIBV5, {124, BI_BITFIELDS, true}, true},
+        {"CF_DIBV5 with an alpha mask and a colour table of 5", CF_DIBV5, {124, BI_BITFIELDS, false, 5}, true},
+        {"CF_DIBV5 plain with alpha bytes", CF_DIBV5, {124, BI_RGB, true}, true},
+        {"CF_DIBV5 without an alpha mask", CF_DIBV5, {124, BI_BITFIELDS, false, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        putOnClipboard(c.format, testing::block32(picture, c.shape));
+        pressControlKey(ui::kPasteKey);
+        EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+        ASSERT_TRUE(slotPath1.has_value());
+        EXPECT_TRUE(isPastedLabel(host::readText(ui::kSlotLabels[0])));
+        const testing::DecodedPicture kept = testing::decodePictureFile(testing::textPath(*slotPath1));
+        ASSERT_TRUE(kept.loaded);
+        EXPECT_EQ(kept.format, kPngFormatText);
+        const testing::ArgbPicture expected = c.transparent ? picture : testing::opaqueOf(picture);
+        ASSERT_EQ(kept.picture.width, expected.width);
+        ASSERT_EQ(kept.picture.height, expected.height);
+        for (int y = 0; y < expected.height; ++y)
+            for (int x = 0; x < expected.width; ++x)
+                EXPECT_EQ(kept.picture.at(x, y), expected.at(x, y)) << std::hex << x << "," << y;
+        EXPECT_TRUE(shown(ui::kJoinPreview));
+        EXPECT_TRUE(clipboardFreeForOthers());
+    }
+}
+
+TEST_F(ClipboardFlow, BrokenBitmapsAreRefusedAndTheClipboardIsLeftClosed) {
+    const testing::ArgbPicture picture = testing::bandedPicture();
+    auto withMasks = [&](std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha) {
+        ByteArray bytes = testing::block32(picture, {124, BI_BITFIELDS, false});
+        testing::putLittle(bytes, 40, red);
+        testing::putLittle(bytes, 44, green);
+        testing::putLittle(bytes, 48, blue);
+        testing::putLittle(bytes, 52, alpha);
+        return bytes;
+    };
+    ByteArray shortPixels = testing::block32(picture, {124, BI_BITFIELDS, false});
+    shortPixels.resize(shortPixels.size() - 4);
+    ByteArray tableTooLong = testing::block32(picture, {40, BI_RGB, false});
+    testing::putLittle(tableTooLong, 32, 4);  // four colours said to stand before the pixels, none there
+    ByteArray huge = testing::block32(picture, {124, BI_BITFIELDS, true});
+    testing::putLittle(huge, 4, 70000);
+    testing::putLittle(huge, 8, static_cast<std::uint32_t>(-70000));
+    const struct {
+        const char* what;
+        UINT format;
+        ByteArray bytes;
+    } cases[] = {
+        {"too short for its pixels", CF_DIBV5, shortPixels},
+        {"too short for its colour table", CF_DIB, tableTooLong},
+        {"overlapping masks", CF_DIBV5, withMasks(0x00FF0000, 0x00FFFF00, 0x000000FF, 0xFF000000)},
+        {"alpha over the blue mask", CF_DIBV5, withMasks(0x00FF0000, 0x0000FF00, 0x000000FF, 0x000000FF)},
+        {"zero masks", CF_DIBV5, withMasks(0, 0, 0, 0)},
+        {"70000 x 70000 pixels", CF_DIBV5, huge},
+        {"a header of twelve bytes", CF_DIBV5, ByteArray(picture.pixels.size(), 12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        putOnClipboard(c.format, c.bytes);
+        pressControlKey(ui::kPasteKey);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("无法粘贴：", 0), 0u) << messages[0];
+        EXPECT_FALSE(slotPath1.has_value());
+        EXPECT_EQ(host::readText(ui::kSlotLabels[0]), ui::kSlotLabelDefaults[0]);
+        EXPECT_TRUE(clipboardFreeForOthers());
+    }
+}
+
+TEST_F(ClipboardFlow, OnlyTheFormatPastedIsCopiedOutOfTheClipboard) {
+    const testing::ArgbPicture picture = testing::bandedPicture();
+    // A PNG and a bitmap, as a browser puts them: the PNG is the one read.
+    const ByteArray png = testing::encodePicture(asPicture(picture), kPngFormatText);
+    auto putPngAndBitmap = [&](const ByteArray& pngBytes) {
+        ASSERT_TRUE(OpenClipboard(window));
+        EmptyClipboard();
+        for (const auto& [format, bytes] :
+             {std::pair{host::pngClipboardFormat(), pngBytes},
+              std::pair{UINT{CF_DIBV5}, testing::block32(picture, {124, BI_BITFIELDS, false})}}) {
+            HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+            std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+            GlobalUnlock(memory);
+            EXPECT_NE(SetClipboardData(format, memory), nullptr);
+        }
+        CloseClipboard();
+    };
+    putPngAndBitmap(png);
+    calls() = {};
+    {
+        testing::StandIn getData(host::clipboardapi::GetClipboardData, &notedGetClipboardData);
+        calls().getData = getData.real();
+        pressControlKey(ui::kPasteKey);
+    }
+    EXPECT_EQ(calls().dataAsked, std::vector<UINT>{host::pngClipboardFormat()});
+    ASSERT_TRUE(slotPath1.has_value());
+    EXPECT_EQ(testing::decodePictureFile(testing::textPath(*slotPath1)).picture.pixels, picture.pixels);
+    // A PNG that does not read: the bitmap is read next, and it is pasted.
+    putPngAndBitmap({'n', 'o', 't'});
+    calls() = {};
+    {
+        testing::StandIn getData(host::clipboardapi::GetClipboardData, &notedGetClipboardData);
+        calls().getData = getData.real();
+        pressControlKey(ui::kPasteKey);
+    }
+    EXPECT_EQ(calls().dataAsked, (std::vector<UINT>{host::pngClipboardFormat(), CF_DIBV5}));
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0]);
+    ASSERT_TRUE(slotPath2.has_value());
+    EXPECT_EQ(testing::decodePictureFile(testing::textPath(*slotPath2)).picture.pixels, picture.pixels);
+}
+
+// A composed picture whose canvas has transparency, as a join of PNGs with
+// transparency gives: shown in the preview and copied from it.
+TEST_F(ClipboardFlow, APictureWithTransparencyIsCopiedAsPngAndAsABitmapWithAlpha) {
+    const testing::ArgbPicture picture = testing::bandedPicture(20, 12);
+    const CanvasComposer compose = [&picture] {
+        ComposedPicture composed;
+        composed.format = kPngFormatText;
+        composed.width = picture.width;
+        composed.height = picture.height;
+        composed.canvas = std::make_shared<BitmapObject>();
+        composed.canvas->loadImageFromStream(testing::encodePicture(asPicture(picture), kPngFormatText));
+        return composed;
+    };
+    ComposedPicture shownPicture = compose();
+    ASSERT_EQ(shownPicture.canvas->getImagePixelFormat(), kPixelFormat32bppARGB);
+    showComposedPicture(ui::kJoinPreview, shownPicture);
+    copyPictureWith(ui::kJoinPreview, compose);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(renders.empty());
+
+    const ByteArray v5 = clipboardData(CF_DIBV5);
+    EXPECT_EQ(renders, std::vector<UINT>{CF_DIBV5});
+    const formats::BitmapBlock read = formats::readBitmapBlock(v5);
+    ASSERT_EQ(read.problem, formats::BitmapBlockProblem::none);
+    EXPECT_EQ(read.layout.headerSize, sizeof(BITMAPV5HEADER));
+    EXPECT_EQ(read.layout.compression, static_cast<std::uint32_t>(BI_BITFIELDS));
+    EXPECT_EQ(read.layout.masks.alpha, 0xFF000000u);
+    const std::optional<formats::ArgbPixels> fromV5 = formats::transparentPixels(v5, read.layout);
+    ASSERT_TRUE(fromV5);
+    EXPECT_EQ(fromV5->pixels, picture.pixels);
+
+    const testing::DecodedPicture fromPng = testing::decodePicture(clipboardData(host::pngClipboardFormat()));
+    ASSERT_TRUE(fromPng.loaded);
+    EXPECT_EQ(fromPng.format, kPngFormatText);
+    EXPECT_EQ(fromPng.picture.pixels, picture.pixels);
+
+    // CF_DIB stays as it is for every picture: 40 bytes of header, 32 bits plain.
+    const ByteArray dib = clipboardData(CF_DIB);
+    const formats::BitmapBlock dibRead = formats::readBitmapBlock(dib);
+    ASSERT_EQ(dibRead.problem, formats::BitmapBlockProblem::none);
+    EXPECT_EQ(dibRead.layout.headerSize, 40u);
+    EXPECT_EQ(dibRead.layout.bitCount, 32u);
+    EXPECT_EQ(dibRead.layout.compression, static_cast<std::uint32_t>(BI_RGB));
+    EXPECT_EQ(renders, (std::vector<UINT>{CF_DIBV5, host::pngClipboardFormat(), CF_DIB}));
+
+    // An opaque preview offers what it always did: CF_DIB and PNG, no more.
+    ComposedPicture opaque = compose();
+    opaque.canvas = std::make_shared<BitmapObject>();
+    opaque.canvas->loadImageFromStream(testing::encodePicture(asPicture(testing::opaqueOf(picture)), kPngFormatText));
+    showComposedPicture(ui::kJoinPreview, opaque);
+    renders.clear();
+    copyPictureWith(ui::kJoinPreview, compose);
+    SendMessageW(window, WM_RENDERALLFORMATS, 0, 0);
+    EXPECT_EQ(renders, (std::vector<UINT>{CF_DIB, host::pngClipboardFormat()}));
+}
+
+TEST_F(ClipboardFlow, WhenTheMemoryForAFormatCannotBeHadNothingIsLeftOpenOrBehind) {
+    dropOn(ui::kSlotPictures[0], {picture("red.png", 12, 8, kRed)});
+    pressControlKey(ui::kCopyKey);
+    {
+        // No memory at all: the format is not made, and nothing fails.
+        testing::StandIn alloc(host::clipboardapi::GlobalAlloc, &noGlobalAlloc);
+        EXPECT_TRUE(clipboardData(CF_DIB).empty());
+    }
+    EXPECT_TRUE(clipboardFreeForOthers());
+    // Memory the clipboard refuses is freed again.
+    calls() = {};
+    {
+        testing::StandIn set(host::clipboardapi::SetClipboardData, &refusingSetClipboardData);
+        testing::StandIn release(host::clipboardapi::GlobalFree, &notedGlobalFree);
+        calls().globalFree = release.real();
+        SendMessageW(window, WM_RENDERALLFORMATS, 0, 0);
+    }
+    EXPECT_EQ(calls().refused.size(), 1u);  // the PNG, the one still pending
+    EXPECT_EQ(calls().freed, std::vector<HGLOBAL>(calls().refused.begin(), calls().refused.end()));
+    EXPECT_TRUE(clipboardFreeForOthers());
+    EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
