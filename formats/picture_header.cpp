@@ -27,10 +27,11 @@ std::optional<PictureSize> sizeOf(std::uint32_t width, std::uint32_t height) {
     return PictureSize{width, height};
 }
 
-// The frame header's size: the markers are walked segment by segment up to
-// the first start-of-frame (SOF0 to SOF15, except DHT, JPG and DAC that share
-// the range); the scan or the end of the bytes ends the walk.
-std::optional<PictureSize> jpegSize(Bytes b) {
+// Where the first frame header's segment begins (at its length field): the
+// markers are walked segment by segment up to the first start-of-frame (SOF0
+// to SOF15, except DHT, JPG and DAC that share the range); the scan or the
+// end of the bytes ends the walk with nothing. The length field is there.
+std::optional<std::size_t> jpegFrameAt(Bytes b) {
     std::size_t at = 2;
     while (at + 1 < b.size()) {
         if (b[at] != 0xFF) return std::nullopt;
@@ -44,14 +45,17 @@ std::optional<PictureSize> jpegSize(Bytes b) {
         if (marker == 0xD9 || marker == 0xDA || at + 2 > b.size()) return std::nullopt;
         const std::uint32_t length = big16(b, at);
         if (length < 2) return std::nullopt;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (length < 7 || at + 7 > b.size()) return std::nullopt;
-            return sizeOf(big16(b, at + 5), big16(b, at + 3));
-        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) return at;
         at += length;
     }
     return std::nullopt;
+}
+
+// The frame header's size.
+std::optional<PictureSize> jpegSize(Bytes b) {
+    const std::optional<std::size_t> at = jpegFrameAt(b);
+    if (!at || big16(b, *at) < 7 || *at + 7 > b.size()) return std::nullopt;
+    return sizeOf(big16(b, *at + 5), big16(b, *at + 3));
 }
 
 std::optional<PictureSize> pngSize(Bytes b) {
@@ -150,6 +154,12 @@ PictureHeader readPictureHeader(std::span<const std::uint8_t> bytes) {
     default: break;
     }
     return header;
+}
+
+bool isJpegWithoutFrame(Bytes bytes) {
+    if (!startsWith(bytes, 0, "\xFF\xD8\xFF")) return false;
+    const std::optional<std::size_t> at = jpegFrameAt(bytes);
+    return !at || *at + big16(bytes, *at) > bytes.size();
 }
 
 bool systemReads(PictureFormat format) {

@@ -54,6 +54,12 @@ inline constexpr std::size_t kPictureHeaderBytes = std::size_t{1} << 20;
 // the first bytes of a file (at most kPictureHeaderBytes are looked at).
 PictureHeader readPictureHeader(std::span<const std::uint8_t> bytes);
 
+// True for bytes that begin as a JPEG but hold no frame header (the size and
+// layout of the picture) before the scan or the end, however far in: a
+// truncated or damaged file that no decoder can read, and on which some
+// system codecs (Wine's) read past the end of the bytes they were given.
+bool isJpegWithoutFrame(std::span<const std::uint8_t> bytes);
+
 // Whether the system's own picture codecs read the format.
 bool systemReads(PictureFormat format);
 

@@ -6,6 +6,7 @@
 #include "base/parallel.h"
 #include "base/whole_file.h"
 #include "formats/exif_orientation.h"
+#include "formats/picture_header.h"
 #include "imaging/upright_picture.h"
 
 namespace pixmora {
@@ -23,6 +24,9 @@ std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path, Pi
     if (!file) return nullptr;
     picture->stamp_ = file->stamp;
     const ByteArray& bytes = file->bytes;
+    // A JPEG cut off before its frame header is no picture; it never reaches
+    // the codec, which may read past the end of such a file.
+    if (formats::isJpegWithoutFrame(bytes)) return nullptr;
     // A bitmap where GDI+ makes one, so that its pixels can be read; any
     // other picture (a metafile) as a plain image.
     if (!picture->bitmap_.loadImageFromStream(bytes) || picture->bitmap_.getImageType() != 1) {

@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(header.format != PictureFormat::unknown || !header.size, "a size read for no known format");
     check(!header.size || (header.size->width > 0 && header.size->height > 0), "a size of nothing");
     check((header.format == PictureFormat::unknown) == formatName(header.format).empty(), "a format without a name");
+    // Only a JPEG can lack a frame header.
+    check(!isJpegWithoutFrame({data, size}) || header.format == PictureFormat::jpeg,
+          "a frame header missed in no JPEG");
     // A size once read stays the same whatever follows the bytes it came from.
     std::vector<std::uint8_t> longer(data, data + size);
     longer.resize(size + 64, 0xFF);

@@ -169,6 +169,33 @@ TEST(PictureHeader, EveryShortenedJpegHeaderIsReadWithinItsBytes) {
     }
 }
 
+TEST(PictureHeader, AJpegWithoutAWholeFrameHeaderIsToldApart) {
+    const Bytes whole = jpegHeader(0xC0, 77, 66);
+    // Cut anywhere before the frame header's last byte, it is no picture.
+    for (std::size_t length = 3; length < whole.size(); ++length)
+        EXPECT_TRUE(isJpegWithoutFrame(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length))))
+            << length;
+    EXPECT_FALSE(isJpegWithoutFrame(whole));
+    // An EXIF block that claims more bytes than the file has (a codec that
+    // believes it reads past the end); the scan before any frame header;
+    // a frame header past the first megabyte, behind many large blocks.
+    EXPECT_TRUE(
+        isJpegWithoutFrame(bytesOf("\xFF\xD8\xFF\xE1\xFF\xFF"
+                                   "Exif\0\0II*\0")));
+    EXPECT_TRUE(isJpegWithoutFrame(bytesOf("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00")));
+    Bytes far;
+    for (int block = 0; block < 20; ++block) {
+        const Bytes app = jpegHeader(0xC0, 1, 1, 65000);
+        far.insert(far.end(), block == 0 ? app.begin() : app.begin() + 2, app.begin() + 2 + 4 + 65000);
+    }
+    const Bytes frame = jpegHeader(0xC2, 30, 20);
+    far.insert(far.end(), frame.begin() + 2, frame.end());
+    EXPECT_GT(far.size(), kPictureHeaderBytes);
+    EXPECT_FALSE(isJpegWithoutFrame(far));
+    // Other formats are not looked at.
+    EXPECT_FALSE(isJpegWithoutFrame(bytesOf("\x89PNG\r\n\x1A\n")));
+}
+
 TEST(PictureHeader, SystemReadsOnlyItsOwnFormats) {
     for (PictureFormat f : {PictureFormat::jpeg, PictureFormat::png, PictureFormat::gif, PictureFormat::bmp,
                             PictureFormat::tiff, PictureFormat::icon, PictureFormat::emf, PictureFormat::wmf})

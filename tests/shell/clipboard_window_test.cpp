@@ -697,6 +697,40 @@ TEST_F(ClipboardFlow, APictureWithTransparencyIsCopiedAsPngAndAsABitmapWithAlpha
     EXPECT_EQ(renders, (std::vector<UINT>{CF_DIB, host::pngClipboardFormat()}));
 }
 
+// The same through the window: a transparent logo dropped beside an opaque
+// picture, joined to PNG and copied with Ctrl+C, comes out of the clipboard
+// with its alpha, in CF_DIBV5 and in PNG, as "保存" writes it.
+TEST_F(ClipboardFlow, ACopiedJoinOfATransparentLogoKeepsItsAlpha) {
+    const std::string logo = testing::pathText(folder.path() / "logo.png");
+    testing::writePicture(testing::textPath(logo), testing::logoPicture(40, 30, 0x3366CC), kPngFormatText);
+    dropOn(ui::kSlotPictures[0], {logo});
+    dropOn(ui::kSlotPictures[1], {picture("red.png", 40, 30, kRed)});
+    host::writeText(ui::kThicknessBox, "2");
+    pressControlKey(ui::kCopyKey);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_TRUE(IsClipboardFormatAvailable(CF_DIBV5));
+    chooseFolder(testing::pathText(folder.path()));
+    click(ui::kJoinChooseOutput);
+    const std::string path = host::readText(ui::kJoinOutputBox);
+    click(ui::kJoinSave);
+    const testing::DecodedPicture saved = testing::decodePictureFile(testing::textPath(path));
+    ASSERT_TRUE(saved.loaded);
+    const testing::LogoPoints at = testing::logoPoints(40, 30);
+    EXPECT_EQ(saved.picture.at(at.clearX, at.clearY) >> 24, 0u);
+    EXPECT_EQ(saved.picture.at(at.halfX, at.halfY) >> 24, testing::kLogoEdgeAlpha);
+    EXPECT_EQ(saved.picture.at(60, 15), kRed);
+
+    const ByteArray v5 = clipboardData(CF_DIBV5);
+    const formats::BitmapBlock read = formats::readBitmapBlock(v5);
+    ASSERT_EQ(read.problem, formats::BitmapBlockProblem::none);
+    const std::optional<formats::ArgbPixels> fromV5 = formats::transparentPixels(v5, read.layout);
+    ASSERT_TRUE(fromV5);
+    EXPECT_EQ(fromV5->pixels, saved.picture.pixels);
+    const testing::DecodedPicture fromPng = testing::decodePicture(clipboardData(host::pngClipboardFormat()));
+    ASSERT_TRUE(fromPng.loaded);
+    EXPECT_EQ(fromPng.picture.pixels, saved.picture.pixels);
+}
+
 TEST_F(ClipboardFlow, WhenTheMemoryForAFormatCannotBeHadNothingIsLeftOpenOrBehind) {
     dropOn(ui::kSlotPictures[0], {picture("red.png", 12, 8, kRed)});
     pressControlKey(ui::kCopyKey);

@@ -64,8 +64,10 @@ TEST_F(SplitTab, TheTransparentPartsOfTheSourceNeverShowBlack) {
 
     chooseFolder(testing::pathText(folder.path()));
     click(ui::kSplitChooseOutput);
+    // Read before the save, which puts a fresh name into the box.
+    const std::string path = host::readText(ui::kSplitOutputBox);
     click(ui::kSplitSave);
-    const auto saved = testing::decodePictureFile(textPath(host::readText(ui::kSplitOutputBox)));
+    const auto saved = testing::decodePictureFile(textPath(path));
     ASSERT_TRUE(saved.loaded);
     EXPECT_EQ(saved.picture.at(at.clearX, at.clearY) >> 24, 0u);
     EXPECT_EQ(saved.picture.at(4, 45), 0xFFFF0000u);
