@@ -71,6 +71,7 @@ std::string_view usageText() {
     return "usage:\n"
            "  pixmora-cli join  [options] -o OUT PICTURE1 [PICTURE2 [PICTURE3 [PICTURE4]]]\n"
            "  pixmora-cli join  --layout grid [options] -o OUT PICTURE1 [PICTURE2 ...]  (up to 64)\n"
+           "  pixmora-cli join  --remove-overlap [options] -o OUT SCREENSHOT1 [SCREENSHOT2 ...]  (up to 64)\n"
            "  pixmora-cli split [options] -o OUT PICTURE\n"
            "  pixmora-cli tiles [options] -o FOLDER PICTURE\n"
            "    tiles: the picture cut into rows x cols tiles, written into FOLDER (made when\n"
@@ -83,6 +84,10 @@ std::string_view usageText() {
            "  --stacked          join only: the same as --layout column\n"
            "  --keep-proportions join only: no picture distorted: a row's pictures scaled to the tallest's\n"
            "                     height, a column's to the widest's width, a grid's to fit their cells, centred\n"
+           "  --remove-overlap   join, row or column: overlapping screenshots made one long picture: the bars\n"
+           "                     every one repeats at the top and the bottom kept once, the rows (columns)\n"
+           "                     two neighbours share kept once, no divider between them; pictures of\n"
+           "                     another width, and pairs without an overlap, are joined as they are\n"
            "  --rows R           split and tiles: horizontal bands (default 1)\n"
            "  --cols C           split and tiles: vertical bands (default 1); join: the grid's columns (1 to 64)\n"
            "  --thickness N      join and split: bar and line thickness in pixels (default 1)\n"
@@ -147,6 +152,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             columnsGiven = true;
         } else if (argument == "--keep-proportions" && join) {
             options.keepProportions = true;
+        } else if (argument == "--remove-overlap" && join) {
+            options.removeOverlap = true;
         } else if (argument == "--no-border" && !tiles) {
             options.border = false;
         } else if (argument == "--timings") {
@@ -187,7 +194,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (join && options.grid &&
         (options.pictures.empty() || options.pictures.size() > static_cast<std::size_t>(kMostGridPictures)))
         return usageError("a grid join takes one to 64 pictures");
-    if (join && !options.grid && (options.pictures.empty() || options.pictures.size() > 4))
+    if (join && options.grid && options.removeOverlap)
+        return usageError("--remove-overlap needs --layout row or column");
+    if (join && options.removeOverlap &&
+        (options.pictures.empty() || options.pictures.size() > static_cast<std::size_t>(kMostGridPictures)))
+        return usageError("join --remove-overlap takes one to 64 pictures");
+    if (join && !options.grid && !options.removeOverlap && (options.pictures.empty() || options.pictures.size() > 4))
         return usageError("join takes one to four pictures");
     if (!join && options.pictures.size() != 1) return usageError(arguments[0] + " takes exactly one picture");
     parsed.kind = ParsedCommandLine::Kind::run;

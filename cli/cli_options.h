@@ -20,6 +20,9 @@ struct Options {
     bool grid = false;
     int gridColumns = 2;
     bool keepProportions = false;  // join: no picture distorted
+    // join, row or column: overlapping screenshots made one long picture
+    // (--remove-overlap), up to 64 of them.
+    bool removeOverlap = false;
     int rows = 1;
     int cols = 1;
     int thickness = 1;

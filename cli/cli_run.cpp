@@ -131,7 +131,7 @@ RunResult runCommand(const Options& options, const std::function<void(std::strin
         for (std::size_t k = 0; k < options.pictures.size(); ++k) {
             if (k < settings.slotPaths.size())
                 settings.slotPaths[k] = usablePath(options.pictures[k]);
-            else if (options.grid)
+            else if (options.grid || options.removeOverlap)
                 settings.morePaths.push_back(usablePath(options.pictures[k]));
         }
         settings.count = static_cast<int>(std::min<std::size_t>(options.pictures.size(), settings.slotPaths.size()));
@@ -142,6 +142,7 @@ RunResult runCommand(const Options& options, const std::function<void(std::strin
         const int pictures = static_cast<int>(options.pictures.size());
         settings.gridRows = (pictures + options.gridColumns - 1) / std::max(1, options.gridColumns);
         settings.keepProportions = options.keepProportions;
+        settings.removeOverlap = options.removeOverlap;
         applySharedOptions(settings, options, observer);
         result = exportJoin(settings, output);
     } else {
@@ -152,7 +153,7 @@ RunResult runCommand(const Options& options, const std::function<void(std::strin
         applySharedOptions(settings, options, observer);
         result = exportSplit(settings, output);
     }
-    if (result.outcome.written) return {kExitWritten, {}};
+    if (result.outcome.written) return {kExitWritten, overlapNotFoundText(result.picture.seamsWithoutOverlap)};
     return {kExitFailed, failureMessage(options, result.picture, result.outcome)};
 }
 

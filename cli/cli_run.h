@@ -16,7 +16,10 @@ inline constexpr int kExitUsage = 2;
 
 struct RunResult {
     int exitStatus = kExitFailed;
-    std::string message;  // one line, without line break, for standard error; "" when written
+    // One line, without line break, for standard error: why nothing was
+    // written, or when it was, a note (the seams of a join where no overlap
+    // was found); "" for none.
+    std::string message;
 };
 
 // Composes the command's picture with the window's rules, every given

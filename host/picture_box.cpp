@@ -1,12 +1,15 @@
 #include "host/picture_box.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "host/control_class.h"
 #include "host/control_events.h"
 #include "host/paint_scope.h"
+#include "host/picture_drag.h"
 #include "host/control_registry.h"
+#include "host/display_scale.h"
 #include "host/picture_fit.h"
 #include "host/picture_reduction.h"
 #include "imaging/graphics_object.h"
@@ -43,6 +46,15 @@ void paint(HWND box) {
     // The single-line border, drawn over the picture's outermost pixels so the
     // whole box is the picture's area.
     FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
+    // A picture dragged over the box: a frame in the highlight colour, a few
+    // pixels wide at any scale, says it will be dropped here.
+    if (isPictureDropTarget(box)) {
+        const int width = std::max(2, scaledLength(3, mainWindowDpi()));
+        for (int k = 0; k < width; ++k) {
+            const RECT ring{k, k, client.right - k, client.bottom - k};
+            FrameRect(dc, &ring, GetSysColorBrush(COLOR_HIGHLIGHT));
+        }
+    }
 }
 
 // A box whose picture was made for another size asks for it again.
@@ -53,6 +65,7 @@ void onResized(HWND box, SIZE size) {
 }
 
 LRESULT CALLBACK pictureBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (handlePictureDragMessage(box, message, lParam)) return 0;
     switch (message) {
     case WM_PAINT: paint(box); return 0;
     case WM_SIZE: onResized(box, {LOWORD(lParam), HIWORD(lParam)}); return 0;

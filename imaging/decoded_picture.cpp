@@ -51,6 +51,25 @@ std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path, Pi
     return picture;
 }
 
+std::shared_ptr<DecodedPicture> DecodedPicture::part(const RectI& area) {
+    if (!bitmap_.isValid() || area.width <= 0 || area.height <= 0) return nullptr;
+    const bool copiedAsIs = pixelFormat_ == kPixelFormat24bppRGB || pixelFormat_ == kPixelFormat32bppRGB ||
+                            pixelFormat_ == kPixelFormat32bppARGB;
+    const std::int32_t format = copiedAsIs ? pixelFormat_ : kPixelFormat32bppARGB;
+    auto piece = std::make_shared<DecodedPicture>();
+    if (!bitmap_.cloneBitmapAreaI(area, format, piece->bitmap_)) return nullptr;
+    piece->stamp_ = stamp_;
+    piece->rawFormat_ = rawFormat_;
+    piece->storedOrientation_ = storedOrientation_;
+    piece->dimension_ = SizeF{static_cast<float>(area.width), static_cast<float>(area.height)};
+    piece->pixelWidth_ = area.width;
+    piece->pixelHeight_ = area.height;
+    piece->pixelFormat_ = format;
+    piece->memorySize_ =
+        static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * (bitsPerPixel(format) / 8);
+    return piece;
+}
+
 DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths, PictureOrientation orientation) {
     std::map<std::string, std::shared_ptr<DecodedPicture>> distinct;
     for (const auto& path : paths)

@@ -43,6 +43,12 @@ public:
     static std::shared_ptr<DecodedPicture> decode(std::string_view path,
                                                   PictureOrientation orientation = PictureOrientation::upright);
 
+    // A rectangle of the picture as a picture of its own, its pixels copied in
+    // the picture's pixel format (in 32 bits ARGB for formats with a palette
+    // or fewer bits); format, stamp and orientation as the picture has them.
+    // Null when the picture is no bitmap or GDI+ cannot copy the area.
+    std::shared_ptr<DecodedPicture> part(const RectI& area);
+
     const FileStamp& stamp() const { return stamp_; }
     // The picture for drawing and querying. A decoded picture is used by one
     // thread at a time.

@@ -49,6 +49,14 @@ std::vector<std::string>& namesOfThisDrop() {
 // up to the last, the split source alone.
 std::size_t roomFrom(std::size_t slot) { return slot == kSplitSourceSlot ? 1 : ui::kSlotCount - slot; }
 
+// The status line after pictures were put into slots: what was read, and for
+// the join's slots what the preview they caused has to tell.
+void writeReadStatus(std::size_t slot, const std::vector<SlotReading>& readings) {
+    std::string status = readStatus(readings);
+    if (slot != kSplitSourceSlot && !joinPreviewNote.empty()) status += "；" + joinPreviewNote;
+    host::writeText(ui::kStatusLine, status);
+}
+
 }  // namespace
 
 INT_PTR CALLBACK onFileDropped(const void* name) {
@@ -108,13 +116,12 @@ void fillSlotsFrom(std::size_t slot, const std::vector<std::string>& paths) {
     std::vector<SlotReading> readings;
     for (std::size_t i = 0; i < taken; ++i)
         if (auto reading = routeDroppedFile(slot + i, paths[i])) readings.push_back(*reading);
-    host::writeText(ui::kStatusLine, readStatus(readings));
+    writeReadStatus(slot, readings);
     if (paths.size() > taken) host::showMessage(tooManyFilesMessage(paths.size(), taken));
 }
 
 void fillSlot(std::size_t slot, const std::string& path, std::optional<std::string> label) {
-    if (auto reading = routeDroppedFile(slot, path, std::move(label)))
-        host::writeText(ui::kStatusLine, readStatus({*reading}));
+    if (auto reading = routeDroppedFile(slot, path, std::move(label))) writeReadStatus(slot, {*reading});
 }
 
 void showSlotPictureAgain(std::string_view pictureBox) {

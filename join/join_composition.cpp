@@ -10,6 +10,8 @@
 #include "join/grid_geometry.h"
 #include "join/join_drawing.h"
 #include "join/join_geometry.h"
+#include "join/overlap_geometry.h"
+#include "join/picture_lines.h"
 
 namespace pixmora {
 namespace {
@@ -36,6 +38,45 @@ JoinArrangement arrangeJoin(const JoinSettings& settings, const DecodedPictures&
                                       settings.border);
 }
 
+// A row or column once its overlaps are removed: the size each picture has
+// left (a picture wholly inside its neighbours keeps its size across the
+// axis and nothing along it), the seams stitched and those without an
+// overlap.
+struct Stitching {
+    std::vector<PixelSize> sizes;
+    std::vector<bool> stitched;
+    std::vector<std::size_t> notFound;
+    bool failed = false;  // a picture's part could not be copied
+};
+
+// Finds the overlaps and cuts each picture down to the lines it contributes.
+Stitching stitchPictures(DecodedPictures& pictures, bool stacked) {
+    const PictureLines lines(pictures, stacked);
+    const std::vector<OverlapPicture> whole = lines.sizes();
+    const StitchPlan plan = planStitching(lines, whole);
+    Stitching stitching{{}, plan.stitched, plan.notFound};
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        const std::int32_t begin = plan.bands[k].begin;
+        const std::int32_t length = plan.bands[k].end - begin;
+        const std::int32_t across = whole[k].across;
+        // A picture whose lines cannot be read (a metafile) is joined whole.
+        if (pictures[k] && whole[k].length == 0) {
+            stitching.sizes.push_back(PixelSize{composing::wholePixels(pictures[k]->dimension().width),
+                                                composing::wholePixels(pictures[k]->dimension().height)});
+            continue;
+        }
+        stitching.sizes.push_back(stacked ? PixelSize{across, length} : PixelSize{length, across});
+        if (!pictures[k] || length == whole[k].length) continue;
+        if (length <= 0) {
+            pictures[k] = nullptr;
+            continue;
+        }
+        pictures[k] = pictures[k]->part(stacked ? RectI{0, begin, across, length} : RectI{begin, 0, length, across});
+        stitching.failed = stitching.failed || !pictures[k];
+    }
+    return stitching;
+}
+
 // Which of the pictures the arrangement places have transparent pixels.
 std::vector<bool> transparentPictures(const DecodedPictures& slots, const JoinArrangement& arrangement) {
     std::vector<bool> transparent(std::min(arrangement.pictures.size(), slots.size()), false);
@@ -47,15 +88,17 @@ std::vector<bool> transparentPictures(const DecodedPictures& slots, const JoinAr
 
 ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     composing::PhaseClock clock(settings.phaseObserver);
+    const bool stitching = settings.removeOverlap && !settings.grid;
     std::vector<std::optional<std::string>> paths(settings.slotPaths.begin(), settings.slotPaths.end());
-    if (settings.grid) paths.insert(paths.end(), settings.morePaths.begin(), settings.morePaths.end());
+    if (stitching) paths.resize(static_cast<std::size_t>(std::clamp(settings.count, 0, 4)));
+    if (settings.grid || stitching) paths.insert(paths.end(), settings.morePaths.begin(), settings.morePaths.end());
     DecodedPictures slots = composing::loadPictures(settings.loadPictures, paths, settings.orientation);
     for (std::size_t k = 0; k < slots.size(); ++k)
         if (!slots[k] && paths[k] && settings.refuseUnreadablePictures)
             return composing::unreadable(static_cast<int>(k));
     clock.finished(ComposePhase::decode);
 
-    if (!slots[0]) return composing::failed(ComposeProblem::noFirstSlotPicture);
+    if (slots.empty() || !slots[0]) return composing::failed(ComposeProblem::noFirstSlotPicture);
     const std::string format = settings.outputFormat ? *settings.outputFormat : slots[0]->rawFormat();
     if (encoderClsidForFormat(format).empty()) return composing::failed(ComposeProblem::noEncoder, format);
 
@@ -66,7 +109,17 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
         cellWidth = std::max(cellWidth, composing::wholePixels(slot->dimension().width));
         cellHeight = std::max(cellHeight, composing::wholePixels(slot->dimension().height));
     }
-    const JoinArrangement arrangement = arrangeJoin(settings, slots, cellWidth, cellHeight);
+    // The first picture's resolution goes to the canvas, whatever part of it is drawn.
+    const std::shared_ptr<DecodedPicture> first = slots[0];
+    Stitching stitched;
+    if (stitching) {
+        stitched = stitchPictures(slots, settings.stacked);
+        if (stitched.failed) return composing::failed(ComposeProblem::canvasFailed, format);
+    }
+    const JoinArrangement arrangement =
+        stitching ? stitchedArrangement(stitched.sizes, stitched.stitched, cellWidth, cellHeight, settings.thickness,
+                                        settings.stacked, settings.border)
+                  : arrangeJoin(settings, slots, cellWidth, cellHeight);
     const std::vector<bool> transparent = transparentPictures(slots, arrangement);
     const bool anyTransparent = std::find(transparent.begin(), transparent.end(), true) != transparent.end();
     const std::int32_t canvasFormat = canvasPixelFormatFor(format, anyTransparent);
@@ -78,7 +131,7 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
             if (transparent[k]) overWhite.push_back(arrangement.pictures[k]);
     auto canvas = std::make_shared<BitmapObject>();
     const ComposeProblem canvasProblem = composing::createCanvas(
-        *canvas, arrangement.canvasWidth, arrangement.canvasHeight, canvasFormat, slots[0]->image());
+        *canvas, arrangement.canvasWidth, arrangement.canvasHeight, canvasFormat, first->image());
     if (canvasProblem != ComposeProblem::none) return composing::failed(canvasProblem, format);
 
     // The window's loader keeps its own pictures; the composition lets each go
@@ -92,7 +145,15 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     picture.width = arrangement.canvasWidth;
     picture.height = arrangement.canvasHeight;
     picture.canvas = std::move(canvas);
+    picture.seamsWithoutOverlap = std::move(stitched.notFound);
     return picture;
+}
+
+std::string overlapNotFoundText(const std::vector<std::size_t>& seams) {
+    std::string text;
+    for (const std::size_t seam : seams)
+        text += (text.empty() ? "第" : "、第") + std::to_string(seam + 1) + "张和第" + std::to_string(seam + 2) + "张";
+    return text.empty() ? text : text + "之间没有找到重叠";
 }
 
 ComposedPicture composeJoin(const JoinSettings& settings) {

@@ -38,7 +38,20 @@ struct JoinSettings : CompositionSettings {
     // proportions; in a grid each is scaled to the largest size that fits the
     // cell and centred in it, the rest of the cell in the bar colour.
     bool keepProportions = false;
+    // A row or column of overlapping screenshots made one long picture: the
+    // header and footer every picture of the same width repeats are kept once
+    // and the lines two neighbours have in common only once, without
+    // dividers where pictures meet that way (planStitching). Each picture
+    // keeps its proportions, at its own size when it is as wide (high) as the
+    // widest (highest). The row or column holds the counted slots followed by
+    // morePaths. Not for a grid.
+    bool removeOverlap = false;
 };
+
+// What the status line says of the seams where no overlap was found (seam k
+// lies between picture k + 1 and k + 2): "第2张和第3张之间没有找到重叠" for
+// one, the pairs one after another for more; "" for none.
+std::string overlapNotFoundText(const std::vector<std::size_t>& seams);
 
 // Composes the joined picture, encoded in the format of slot 1's picture
 // (a PNG in slot 1 gives PNG bytes whatever the other slots hold) unless the

@@ -81,18 +81,26 @@ JoinArrangement arrangementOf(const JoinGeometry& geometry, int count) {
 
 JoinArrangement keptProportionsArrangement(const std::vector<PixelSize>& pictures, std::int32_t cellWidth,
                                            std::int32_t cellHeight, double thickness, bool stacked, bool border) {
+    return stitchedArrangement(pictures, {}, cellWidth, cellHeight, thickness, stacked, border);
+}
+
+JoinArrangement stitchedArrangement(const std::vector<PixelSize>& pictures, const std::vector<bool>& stitched,
+                                    std::int32_t cellWidth, std::int32_t cellHeight, double thickness, bool stacked,
+                                    bool border) {
     const double d = std::isfinite(thickness) ? thickness : 0.0;
     const std::int64_t across = std::max(0, stacked ? cellWidth : cellHeight);
     JoinArrangement arrangement;
     double total = 0;
-    for (const PixelSize& picture : pictures) {
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        const PixelSize& picture = pictures[k];
         const bool present = picture.width > 0 && picture.height > 0;
-        const std::int64_t length = keptLength(picture, cellWidth, cellHeight, across, stacked);
+        const bool usedUp = (stacked ? picture.width : picture.height) > 0 && !present;
+        const std::int64_t length = usedUp ? 0 : keptLength(picture, cellWidth, cellHeight, across, stacked);
         const RectF cell = alongAxis(stacked, total, static_cast<double>(length), static_cast<double>(across));
-        if (!arrangement.pictures.empty())
+        if (k > 0 && !(k - 1 < stitched.size() && stitched[k - 1]))
             arrangement.bars.push_back(alongAxis(stacked, total - d / 2, d, static_cast<double>(across)));
         arrangement.pictures.push_back(present ? cell : RectF{cell.x, cell.y, 0, 0});
-        if (!present && length > 0 && across > 0) arrangement.fills.push_back(cell);
+        if (!present && !usedUp && length > 0 && across > 0) arrangement.fills.push_back(cell);
         total += static_cast<double>(length);
     }
     arrangement.canvasWidth = wholeCanvasSide(stacked ? static_cast<double>(across) : total);

@@ -44,6 +44,15 @@ JoinArrangement arrangementOf(const JoinGeometry& geometry, int count);
 JoinArrangement keptProportionsArrangement(const std::vector<PixelSize>& pictures, std::int32_t cellWidth,
                                            std::int32_t cellHeight, double thickness, bool stacked, bool border);
 
+// The pictures of a join that removes overlaps: as keptProportionsArrangement
+// puts them, except that a picture with nothing left along the axis (its
+// side across the axis given, 0 along it: wholly inside its neighbours) takes
+// no room, and no divider goes on a seam marked in `stitched` (seam k lies
+// between picture k and k + 1), where the two are one picture.
+JoinArrangement stitchedArrangement(const std::vector<PixelSize>& pictures, const std::vector<bool>& stitched,
+                                    std::int32_t cellWidth, std::int32_t cellHeight, double thickness, bool stacked,
+                                    bool border);
+
 // A whole-pixel canvas side from a product formed in double, truncated toward
 // zero; a side GDI+ could never allocate is held at the largest it accepts,
 // where the bitmap creation then fails instead of the size wrapping around.

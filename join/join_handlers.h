@@ -33,6 +33,14 @@ void saveJoinPicture();
 
 // "移除" in a slot's picture-box menu: forget that slot alone and show it empty.
 void removeJoinSlot(std::string_view pictureBox);
+// A filled slot's picture dragged from its box onto another slot's box: the
+// two slots swap path, label and picture (onto an empty slot it moves there),
+// and the preview follows.
+void moveJoinSlot(std::string_view fromBox, std::string_view toBox);
+// "左移" and "右移" in a slot's picture-box menu: the same with the slot to the
+// left or right; nothing at the end of the row or for an empty slot.
+void moveJoinSlotLeft(std::string_view pictureBox);
+void moveJoinSlotRight(std::string_view pictureBox);
 // Ctrl+C and "复制" on the join tab: the join on the clipboard
 // (tabs/picture_copying.h), composed with the settings of this moment.
 void copyJoinPicture();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/context_menu.h"
@@ -32,7 +33,12 @@ std::vector<MenuItem> previewMenu(host::MenuHandler copy, host::MenuHandler save
 void attachClipboardEvents() {
     host::detachAllContextMenus();
     host::detachAllShortcutKeys();
-    for (ui::ControlName box : ui::kSlotPictures) host::attachContextMenu(box, pictureBoxMenu(removeJoinSlot));
+    for (ui::ControlName box : ui::kSlotPictures) {
+        std::vector<MenuItem> items = pictureBoxMenu(removeJoinSlot);
+        items.push_back({std::string(ui::kMoveLeftText), moveJoinSlotLeft});
+        items.push_back({std::string(ui::kMoveRightText), moveJoinSlotRight});
+        host::attachContextMenu(box, std::move(items));
+    }
     host::attachContextMenu(ui::kSplitSourcePicture, pictureBoxMenu([](std::string_view) { clearSplitSource(); }));
     host::attachContextMenu(ui::kJoinPreview, previewMenu([](std::string_view) { copyJoinPicture(); },
                                                           [](std::string_view) { saveJoinPicture(); },

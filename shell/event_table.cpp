@@ -7,13 +7,15 @@
 // control by its constant in ui/main_window_controls.h, for example
 //   host::attachClicked(ui::kJoinSave, saveJoinPicture);
 // Events of the join tab: text changed of the four slot labels; clicked of
-// clear, regenerate, choose output and save. Of the split tab: text changed of
+// clear, regenerate, choose output and save; a picture dragged between the
+// slots' boxes. Of the split tab: text changed of
 // the source's label; clicked of the same four buttons of that tab and of its
 // save-tiles button. The keyboard shortcuts run the same handlers as the
 // buttons of the tab on show.
 #include "shell/event_table.h"
 
 #include "host/control_events.h"
+#include "host/picture_drag.h"
 #include "intake/drop_routing.h"
 #include "intake/window_created.h"
 #include "shell/clipboard_events.h"
@@ -39,6 +41,9 @@ void attachMainWindowEvents() {
     host::attachClicked(ui::kJoinRegenerate, refreshJoinPreview);
     host::attachClicked(ui::kJoinChooseOutput, chooseJoinOutputAndRemember);
     host::attachClicked(ui::kJoinSave, saveJoinPicture);
+    // A slot's picture dragged onto another slot's box: the two swap.
+    host::detachAllPictureDrags();
+    host::attachPictureDrag(std::vector<std::string>(ui::kSlotPictures.begin(), ui::kSlotPictures.end()), moveJoinSlot);
 
     // Split tab.
     host::attachTextChanged(ui::kSplitSourceLabel, showSplitPreview);

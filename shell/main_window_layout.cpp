@@ -175,6 +175,7 @@ host::WindowDescription buildLayout() {
     // One more character than the two above, so a little wider.
     c.push_back(radio(ui::kGrid, 216, ui::kGridText, false, 72));
     c.push_back(checkBox(ui::kKeepProportions, 240, ui::kKeepProportionsText));
+    c.push_back(checkBox(ui::kRemoveOverlap, 264, ui::kRemoveOverlapText));
     c.push_back(outputBox(ui::kJoinOutputBox, kJoinPage));
     c.push_back(button(ui::kJoinChooseOutput, kJoinPage, 617, 289, 104, 24, ui::kChooseOutputText));
     c.push_back(pictureBox(ui::kJoinPreview, kJoinPage, 9, 321, 728, 384));

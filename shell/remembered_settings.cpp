@@ -45,6 +45,7 @@ WindowSettings loadWindowSettings() {
     settings.arrangement =
         static_cast<Arrangement>(rememberedNumber(kArrangementValue, 0, 2, static_cast<int>(defaults.arrangement)));
     settings.keepProportions = rememberedTick(kKeepProportionsValue, defaults.keepProportions);
+    settings.removeOverlap = rememberedTick(kRemoveOverlapValue, defaults.removeOverlap);
     settings.rows = rememberedNumber(kRowsValue, kLowestCount, kHighestCount, defaults.rows);
     settings.columns = rememberedNumber(kColumnsValue, kLowestCount, kHighestCount, defaults.columns);
     const std::optional<std::string> folder = readUserText(kSettingsKey, kSaveFolderValue);
@@ -58,6 +59,7 @@ void storeWindowSettings(const WindowSettings& settings) {
     writeUserNumber(kSettingsKey, kEdgeBarsValue, settings.edgeBars ? 1 : 0);
     writeUserNumber(kSettingsKey, kArrangementValue, static_cast<std::uint32_t>(settings.arrangement));
     writeUserNumber(kSettingsKey, kKeepProportionsValue, settings.keepProportions ? 1 : 0);
+    writeUserNumber(kSettingsKey, kRemoveOverlapValue, settings.removeOverlap ? 1 : 0);
     writeUserNumber(kSettingsKey, kRowsValue, static_cast<std::uint32_t>(settings.rows));
     writeUserNumber(kSettingsKey, kColumnsValue, static_cast<std::uint32_t>(settings.columns));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings the main window remembers for the user from one start to the
 // next, kept under HKEY_CURRENT_USER\Software\Pixmora: the divider thickness
-// and colour, the edge bars, the join's arrangement and "保持比例", the split's
+// and colour, the edge bars, the join's arrangement, "保持比例" and "去除重叠", the split's
 // row and column counts, and the folder last chosen with "选择保存位置".
 //
 // Each value is read on its own: one that is missing, of another registry type
@@ -23,6 +23,7 @@ inline constexpr std::string_view kColourValue = "DividerColour";  // 0xRRGGBB
 inline constexpr std::string_view kEdgeBarsValue = "EdgeBars";     // 1 ticked, 0 not
 inline constexpr std::string_view kArrangementValue = "JoinArrangement";
 inline constexpr std::string_view kKeepProportionsValue = "KeepProportions";  // 1 ticked, 0 not
+inline constexpr std::string_view kRemoveOverlapValue = "RemoveOverlap";      // 1 ticked, 0 not
 inline constexpr std::string_view kRowsValue = "SplitRows";
 inline constexpr std::string_view kColumnsValue = "SplitColumns";
 inline constexpr std::string_view kSaveFolderValue = "SaveFolder";
@@ -44,6 +45,7 @@ struct WindowSettings {
     bool edgeBars = true;
     Arrangement arrangement = Arrangement::SideBySide;
     bool keepProportions = false;
+    bool removeOverlap = false;
     int rows = 1;
     int columns = 1;
     // An existing folder, or "" when none is remembered.

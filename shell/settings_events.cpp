@@ -1,6 +1,8 @@
 #include "shell/settings_events.h"
 
 #include "host/control_events.h"
+#include "host/control_enabling.h"
+#include "host/tick_state.h"
 #include "join/join_handlers.h"
 #include "shell/remembered_settings.h"
 #include "shell/shown_settings.h"
@@ -12,12 +14,19 @@ namespace pixmora {
 void attachSettingsEvents() {
     for (ui::ControlName box : {ui::kThicknessBox, ui::kRowCountBox, ui::kColumnCountBox})
         host::attachTextChanged(box, rememberShownSettings);
-    for (ui::ControlName control :
-         {ui::kColourPicker, ui::kBorderToggle, ui::kSideBySide, ui::kStacked, ui::kGrid, ui::kKeepProportions})
+    for (ui::ControlName control : {ui::kColourPicker, ui::kBorderToggle, ui::kKeepProportions, ui::kRemoveOverlap})
         host::attachClicked(control, rememberShownSettings);
+    for (ui::ControlName arrangement : {ui::kSideBySide, ui::kStacked, ui::kGrid})
+        host::attachClicked(arrangement, rememberArrangement);
 }
 
 void rememberShownSettings() { storeWindowSettings(shownSettings()); }
+
+void rememberArrangement() {
+    // Overlaps are removed between neighbours in a row or column only.
+    host::enableControl(ui::kRemoveOverlap, host::readTickState(ui::kGrid) != 1);
+    rememberShownSettings();
+}
 
 void chooseJoinOutputAndRemember() { storeSaveFolder(chooseJoinOutput()); }
 

@@ -43,6 +43,9 @@ host::WindowDescription describedWithSettings(host::WindowDescription descriptio
     setTicked(description, ui::kStacked, settings.arrangement == Arrangement::Stacked);
     setTicked(description, ui::kGrid, settings.arrangement == Arrangement::Grid);
     setTicked(description, ui::kKeepProportions, settings.keepProportions);
+    setTicked(description, ui::kRemoveOverlap, settings.removeOverlap);
+    if (auto* box = controlNamed(description, ui::kRemoveOverlap))
+        box->disabled = settings.arrangement == Arrangement::Grid;
     setText(description, ui::kRowCountBox, host::numberToText(settings.rows));
     setText(description, ui::kColumnCountBox, host::numberToText(settings.columns));
     if (!settings.saveFolder.empty()) {
@@ -60,6 +63,7 @@ WindowSettings shownSettings() {
     settings.edgeBars = host::readTickState(ui::kBorderToggle) == 1;
     settings.arrangement = shownArrangement();
     settings.keepProportions = host::readTickState(ui::kKeepProportions) == 1;
+    settings.removeOverlap = host::readTickState(ui::kRemoveOverlap) == 1;
     settings.rows = shownNumber(ui::kRowCountBox, kLowestCount, kHighestCount, defaults.rows);
     settings.columns = shownNumber(ui::kColumnCountBox, kLowestCount, kHighestCount, defaults.columns);
     return settings;

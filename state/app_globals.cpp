@@ -9,6 +9,7 @@ std::optional<std::string> slotPath3;
 std::optional<std::string> slotPath4;
 std::optional<std::string> splitSourcePath;
 std::int32_t joinCount = 0;
+std::string joinPreviewNote;
 std::int32_t osVersion = 0;
 
 }  // namespace pixmora

@@ -20,6 +20,9 @@ extern std::optional<std::string> slotPath4;
 extern std::optional<std::string> splitSourcePath;
 // How many of the four join slots count as filled (0 to 4).
 extern std::int32_t joinCount;
+// What the last join preview has to tell on the status line (the pairs of a
+// join removing overlaps where none was found); "" for nothing.
+extern std::string joinPreviewNote;
 // The running Windows version as major * 256 + minor (0x601 for 6.1); 0 when
 // it could not be read.
 extern std::int32_t osVersion;

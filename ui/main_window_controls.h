@@ -72,6 +72,11 @@ inline constexpr std::string_view kGridText = "田字拼";
 // Ticked: no picture is distorted, each keeps its proportions.
 inline constexpr ControlName kKeepProportions = "保持比例";
 inline constexpr std::string_view kKeepProportionsText = "保持比例";
+// Ticked: overlapping screenshots side by side or stacked become one long
+// picture, their repeated bars and shared rows kept once. Not for 田字拼:
+// disabled while it is ticked.
+inline constexpr ControlName kRemoveOverlap = "去除重叠";
+inline constexpr std::string_view kRemoveOverlapText = "去除重叠";
 inline constexpr ControlName kJoinOutputBox = "保存框";
 inline constexpr ControlName kJoinChooseOutput = "保存位";
 inline constexpr ControlName kJoinPreview = "图片框存";
@@ -130,6 +135,7 @@ inline constexpr auto kControlNames = std::to_array<ControlName>({
     kStacked,
     kGrid,
     kKeepProportions,
+    kRemoveOverlap,
     kJoinOutputBox,
     kJoinChooseOutput,
     kJoinPreview,
@@ -155,6 +161,9 @@ inline constexpr auto kControlNames = std::to_array<ControlName>({
 // save as. Ctrl+C copies the preview on show, Ctrl+V pastes into that tab.
 inline constexpr std::string_view kPasteText = "粘贴";
 inline constexpr std::string_view kRemoveText = "移除";
+// In a join slot's menu: the slot's picture one place to the left or right.
+inline constexpr std::string_view kMoveLeftText = "左移";
+inline constexpr std::string_view kMoveRightText = "右移";
 inline constexpr std::string_view kCopyText = "复制";
 inline constexpr std::string_view kSaveAsText = "另存为…";
 inline constexpr char kCopyKey = 'C';

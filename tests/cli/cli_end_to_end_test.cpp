@@ -20,6 +20,7 @@
 #include "tests/support/composition_support.h"
 #include "tests/support/oriented_pictures.h"
 #include "tests/support/reference_composition.h"
+#include "tests/support/screenshot_pages.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
@@ -50,6 +51,31 @@ protected:
     }
     std::string first, second;
 };
+
+TEST_F(CliEndToEnd, RemoveOverlapMakesSixScreenshotsThePageAndNamesAPairApart) {
+    const testing::ScreenShape screen;
+    const testing::Picture page = testing::longPage({240, 2400, 9});
+    const std::vector<int> offsets = testing::offsetsOf({200, 180, 220, 160, 240});
+    std::vector<std::string> arguments{"join",        "--stacked", "--remove-overlap",
+                                       "--no-border", "-o",        folder.file("长图.png")};
+    int k = 0;
+    for (const testing::Picture& shot : testing::screensOf(page, screen, offsets))
+        arguments.push_back(write("screen" + std::to_string(++k) + ".png", shot, kPngFormatText));
+    CliRun run = runCli(arguments);
+    EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+    EXPECT_EQ(run.standardError, "");
+    const testing::DecodedPicture written = testing::decodePictureFile(testing::textPath(folder.file("长图.png")));
+    ASSERT_TRUE(written.loaded);
+    const testing::Picture expected = testing::stitchedPage(page, screen, offsets);
+    ASSERT_EQ(written.picture.height, expected.height);
+    EXPECT_EQ(written.picture.pixels, expected.pixels);
+
+    // A screen from farther down: written as it is, and the pair named.
+    arguments.push_back(write("apart.png", testing::screensOf(page, screen, {2000})[0], kPngFormatText));
+    run = runCli(arguments);
+    EXPECT_EQ(run.exitStatus, 0u);
+    EXPECT_TRUE(contains(run.standardError, "第6张和第7张之间没有找到重叠")) << run.standardError;
+}
 
 TEST_F(CliEndToEnd, JoinWritesTheWindowsPicture) {
     const std::string out = folder.file("joined 拼接.out");

@@ -275,6 +275,27 @@ TEST(CliOptions, JoinLayoutsColumnsAndKeptProportions) {
     EXPECT_NE(usageText().find("--keep-proportions"), std::string_view::npos);
 }
 
+TEST(CliOptions, RemoveOverlapTakesUpToSixtyFourPicturesInARowOrColumn) {
+    for (const auto& arguments : {withPictures({"join", "--remove-overlap", "-o", "x"}, 1),
+                                  withPictures({"join", "--stacked", "--remove-overlap", "-o", "x"}, 64)}) {
+        const ParsedCommandLine parsed = parseCommandLine(arguments);
+        ASSERT_EQ(parsed.kind, Kind::run) << parsed.error;
+        EXPECT_TRUE(parsed.options.removeOverlap);
+    }
+    EXPECT_FALSE(parseCommandLine(withPictures({"join", "-o", "x"}, 2)).options.removeOverlap);
+    const std::vector<RefusedCase> refused = {
+        {withPictures({"join", "--remove-overlap", "-o", "x"}, 65), "join --remove-overlap takes one to 64 pictures"},
+        {withPictures({"join", "--layout", "grid", "--remove-overlap", "-o", "x"}, 2),
+         "--remove-overlap needs --layout row or column"},
+        {withPictures({"split", "--remove-overlap", "-o", "x"}, 1), "unknown option '--remove-overlap' for split"},
+    };
+    for (const RefusedCase& c : refused) {
+        const ParsedCommandLine parsed = parseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.kind, Kind::usageError);
+        EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos) << parsed.error;
+    }
+}
+
 TEST(CliOptions, OrientationIsHonouredUnlessIgnored) {
     const std::vector<std::string> commands[] = {
         {"join", "-o", "x.jpg", "a.jpg", "b.jpg"},

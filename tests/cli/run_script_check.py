@@ -49,6 +49,11 @@ MORE_CASES = {
     "./run join --layout column --timings -o '输出/列 拼图.bmp' a.jpg tall.png": [("输出/列 拼图.bmp", 40, 2 * 60)],
     "./run join --layout row --color 00ff00 --format bmp -o row.bmp a.jpg tall.png": [("row.bmp", 2 * 40, 60)],
     "./run join --ignore-orientation -o stored.jpg a.jpg tall.png": [("stored.jpg", 2 * 40, 60)],
+    # Five pictures of one width and nothing in common: joined as they are,
+    # each at its own size.
+    "./run join --remove-overlap --stacked -o long.png a.jpg tall.png 1.jpg 2.jpg 3.jpg": [
+        ("long.png", 40, 30 + 60 + 3 * 30)
+    ],
     "./run split --rows 2 --thickness 3 --colour #0000ff --format gif -o lines.gif photo.png": [("lines.gif", 40, 30)],
     "./run split --cols 2 --no-border --format tiff -o ../beside.tif photo.png": [("../beside.tif", 40, 30)],
     "./run tiles --rows 2 --cols 2 --format jpeg -o 切片 -- -dash.png": [

@@ -337,5 +337,25 @@ TEST(KeptProportionsGeometry, PicturesOfOneHeightGiveTheStretchedJoinsGeometry) 
     EXPECT_EQ(kept.bars, asArrangement.bars);
 }
 
+TEST(StitchedGeometry, NoDividerWhereTwoPicturesAreOnePictureAndAUsedUpPictureTakesNoRoom) {
+    // Stacked: a band of 30 rows, one wholly inside its neighbours (40
+    // across, nothing along), one of 20 rows, and a narrower picture scaled
+    // to the width; the first two seams stitched, the last not.
+    const JoinArrangement stitched =
+        stitchedArrangement({{40, 30}, {40, 0}, {40, 20}, {20, 10}}, {true, true, false}, 40, 30, 2, true, true);
+    expectArrangement(stitched, {40,
+                                 70,
+                                 {{0, 0, 40, 30}, {0, 30, 0, 0}, {0, 30, 40, 20}, {0, 50, 40, 20}},
+                                 {},
+                                 {{0, 49, 40, 2}, {0, 68, 40, 2}, {38, 0, 2, 70}}});
+    // Without stitched seams it is the kept-proportions arrangement.
+    const std::vector<PixelSize> pictures{{400, 300}, {}, {300, 400}};
+    const JoinArrangement kept = keptProportionsArrangement(pictures, 400, 400, 4, false, true);
+    const JoinArrangement none = stitchedArrangement(pictures, {false, false}, 400, 400, 4, false, true);
+    EXPECT_EQ(none.pictures, kept.pictures);
+    EXPECT_EQ(none.fills, kept.fills);
+    EXPECT_EQ(none.bars, kept.bars);
+}
+
 }  // namespace
 }  // namespace pixmora

@@ -348,7 +348,7 @@ TEST_F(ClipboardFlow, APictureBoxsMenuPastesThereAndRemovesThatSlotAlone) {
     dropOn(ui::kSlotPictures[0], {picture("one.png", 10, 10, kRed)});
     dropOn(ui::kSlotPictures[1], {picture("two.png", 10, 10, kGreen)});
     dropOn(ui::kSlotPictures[2], {picture("three.png", 10, 10, kBlue)});
-    EXPECT_EQ(chooseFromMenu(ui::kSlotPictures[1], "移除"), (std::vector<std::string>{"粘贴", "移除"}));
+    EXPECT_EQ(chooseFromMenu(ui::kSlotPictures[1], "移除"), (std::vector<std::string>{"粘贴", "移除", "左移", "右移"}));
     EXPECT_FALSE(slotPath2.has_value());
     EXPECT_EQ(host::readText(ui::kSlotLabels[1]), ui::kSlotLabelDefaults[1]);
     EXPECT_FALSE(shown(ui::kSlotPictures[1]));

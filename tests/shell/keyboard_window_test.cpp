@@ -121,7 +121,7 @@ TEST_F(KeyboardFlow, TabGoesThroughThePageInReadingOrderAndShiftTabBack) {
     } cases[] = {
         {kJoinPage,
          names({ui::kTabs, ui::kJoinClear, ui::kJoinRegenerate, ui::kJoinSave, ui::kSideBySide, ui::kKeepProportions,
-                ui::kJoinChooseOutput, ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle})},
+                ui::kRemoveOverlap, ui::kJoinChooseOutput, ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle})},
         // The count boxes stand on the lines of 清空 and 重新生成, left of them.
         {kSplitPage,
          names({ui::kTabs, ui::kRowCountBox, ui::kSplitClear, ui::kColumnCountBox, ui::kSplitRegenerate, ui::kSplitSave,

@@ -174,6 +174,7 @@ const ControlCase kControls[] = {
     {"竖拼", "Button", 752, 192, 56, 24, "竖拼", 0},
     {"田字拼", "Button", 752, 216, 72, 24, "田字拼", 0},
     {"保持比例", "Button", 752, 240, 72, 24, "保持比例", 0},
+    {"去除重叠", "Button", 752, 264, 72, 24, "去除重叠", 0},
     {"保存框", "Edit", 9, 289, 600, 24, "请选择保存位置", 0},
     {"保存位", "Button", 617, 289, 104, 24, "选择保存位置", 0},
     {"图片框存", "PixmoraPictureBox", 9, 321, 728, 384, "", 0},
@@ -273,9 +274,9 @@ TEST_F(MainWindowTest, InitialSettingsOfTheSharedAndJoinControls) {
 TEST_F(MainWindowTest, TabStopsAreTheInputControlsOnly) {
     for (ui::ControlName name :
          {ui::kThicknessBox, ui::kColourPicker, ui::kBorderToggle, ui::kJoinClear, ui::kJoinRegenerate, ui::kJoinSave,
-          ui::kSideBySide, ui::kStacked, ui::kGrid, ui::kKeepProportions, ui::kJoinChooseOutput, ui::kRowCountBox,
-          ui::kColumnCountBox, ui::kSplitClear, ui::kSplitRegenerate, ui::kSplitSave, ui::kSplitSaveTiles,
-          ui::kSplitChooseOutput}) {
+          ui::kSideBySide, ui::kStacked, ui::kGrid, ui::kKeepProportions, ui::kRemoveOverlap, ui::kJoinChooseOutput,
+          ui::kRowCountBox, ui::kColumnCountBox, ui::kSplitClear, ui::kSplitRegenerate, ui::kSplitSave,
+          ui::kSplitSaveTiles, ui::kSplitChooseOutput}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(style(name) & WS_TABSTOP);
     }

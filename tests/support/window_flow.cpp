@@ -48,6 +48,8 @@ void WindowFlowTest::SetUp() {
     host::writeTickState(ui::kStacked, false);
     host::writeTickState(ui::kGrid, false);
     host::writeTickState(ui::kKeepProportions, false);
+    host::writeTickState(ui::kRemoveOverlap, false);
+    host::enableControl(ui::kRemoveOverlap, true);
     showPage(kJoinPage);
     messages.clear();
     messageTitles.clear();

@@ -4,10 +4,12 @@
 // window open until it is closed. The folder dialog and the message box are
 // answered here instead of by a person; what they would show is printed. The
 // split is saved both as one picture and as its tiles. "grid" joins the four
-// pictures as "田字拼" with "保持比例" ticked.
+// pictures as "田字拼" with "保持比例" ticked; "overlap" stacks screenshots
+// with "去除重叠" ticked.
 //
 //   pixmora-walkthrough join FOLDER PICTURE1 PICTURE2 PICTURE3 PICTURE4
 //   pixmora-walkthrough grid FOLDER PICTURE1 PICTURE2 PICTURE3 PICTURE4
+//   pixmora-walkthrough overlap FOLDER SCREENSHOT1 [SCREENSHOT2 [SCREENSHOT3 [SCREENSHOT4]]]
 //   pixmora-walkthrough split FOLDER PICTURE
 #include <windows.h>
 
@@ -51,10 +53,13 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(wideToText(argv[i]));
     const bool grid = args.size() == 6 && args[0] == "grid";
-    const bool join = grid || (args.size() == 6 && args[0] == "join");
+    const bool overlap = args.size() >= 3 && args.size() <= 6 && args[0] == "overlap";
+    const bool join = grid || overlap || (args.size() == 6 && args[0] == "join");
     const bool split = args.size() == 3 && args[0] == "split";
     if (!join && !split) {
-        std::fprintf(stderr, "usage: pixmora-walkthrough join|grid FOLDER P1 P2 P3 P4 | split FOLDER PICTURE\n");
+        std::fprintf(stderr,
+                     "usage: pixmora-walkthrough join|grid FOLDER P1 P2 P3 P4 | overlap FOLDER S1 [S2 [S3 [S4]]] | "
+                     "split FOLDER PICTURE\n");
         return 2;
     }
     HWND window = startProgram();
@@ -70,7 +75,11 @@ int wmain(int argc, wchar_t** argv) {
     if (join) {
         host::writeText(ui::kThicknessBox, "6");
         host::writeColour(ui::kColourPicker, RGB(255, 255, 255));
-        for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        if (overlap) {
+            click(ui::kStacked);
+            click(ui::kRemoveOverlap);
+        }
+        for (std::size_t slot = 0; slot + 2 < args.size(); ++slot)
             dropOn(window, ui::kSlotPictures[slot], args[2 + slot]);
         if (grid) {
             click(ui::kGrid);
