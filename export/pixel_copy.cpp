@@ -24,15 +24,6 @@ bool isCopiedFormat(std::int32_t format) {
     return format == kPixelFormat24bppRGB || format == kPixelFormat32bppRGB || format == kPixelFormat32bppARGB;
 }
 
-bool everyPixelOpaque(const LockedPixels& pixels, std::int32_t width, std::int32_t height) {
-    for (std::int32_t y = 0; y < height; ++y) {
-        const std::uint8_t* row = pixels.row(y);
-        for (std::int32_t x = 0; x < width; ++x)
-            if (row[4 * x + 3] != 0xFF) return false;
-    }
-    return true;
-}
-
 // One row of pixels from the source's layout into the canvas's.
 void copyRow(const std::uint8_t* from, std::int32_t fromBytes, std::uint8_t* to, std::int32_t toBytes,
              std::uint8_t fourthByte, std::int32_t width) {
@@ -70,7 +61,7 @@ bool copyPictureInto(BitmapObject& canvas, std::int32_t canvasFormat, DecodedPic
     if (!isCopiedIntoFormat(canvasFormat)) return false;
     const LockedPixels from(*source, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, format);
     if (!from.locked()) return false;
-    if (format == kPixelFormat32bppARGB && !everyPixelOpaque(from, width, height)) return false;
+    if (format == kPixelFormat32bppARGB && picture.hasTransparentPixels()) return false;
     const LockedPixels to(canvas, RectI{x, y, width, height}, Gdiplus::ImageLockModeWrite, canvasFormat);
     if (!to.locked()) return false;
     const std::int32_t fromBytes = format == kPixelFormat24bppRGB ? 3 : 4;

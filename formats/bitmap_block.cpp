@@ -5,18 +5,14 @@
 #include <initializer_list>
 #include <limits>
 
+#include "formats/byte_reading.h"
+
 namespace pixmora::formats {
 namespace {
-
-using Bytes = std::span<const std::uint8_t>;
 
 constexpr std::uint32_t kCoreHeader = 12;
 constexpr std::uint32_t kInfoHeader = 40;
 constexpr std::uint32_t kFileHeader = 14;
-
-// Little-endian numbers; the caller has checked the bytes are there.
-std::uint32_t little16(Bytes b, std::uint64_t at) { return b[at] | std::uint32_t{b[at + 1]} << 8; }
-std::uint32_t little32(Bytes b, std::uint64_t at) { return little16(b, at) | little16(b, at + 2) << 16; }
 
 void putLittle32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "formats/byte_reading.h"
+
 namespace pixmora::formats {
 namespace {
-
-using Bytes = std::span<const std::uint8_t>;
 
 constexpr std::uint32_t kOrientationTag = 0x0112;
 constexpr std::uint32_t kShortType = 3;
@@ -17,25 +17,14 @@ constexpr std::size_t kEntryBytes = 12;
 // No real first directory holds this many entries; more is taken as damage.
 constexpr std::uint32_t kMostEntries = 1000;
 
-bool startsWith(Bytes bytes, std::size_t at, std::string_view expected) {
-    if (at > bytes.size() || bytes.size() - at < expected.size()) return false;
-    return std::equal(expected.begin(), expected.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                      [](char e, std::uint8_t b) { return static_cast<std::uint8_t>(e) == b; });
-}
-
-std::uint32_t big16(Bytes b, std::size_t at) { return std::uint32_t{b[at]} << 8 | b[at + 1]; }
-std::uint32_t big32(Bytes b, std::size_t at) { return big16(b, at) << 16 | big16(b, at + 2); }
-
 // Numbers in the TIFF structure's own byte order; the caller has checked the
 // bytes are there.
 struct TiffReader {
     Bytes bytes;
     bool bigEndian = false;
 
-    std::uint32_t u16(std::size_t at) const {
-        return bigEndian ? big16(bytes, at) : (bytes[at] | std::uint32_t{bytes[at + 1]} << 8);
-    }
-    std::uint32_t u32(std::size_t at) const { return bigEndian ? big32(bytes, at) : (u16(at) | u16(at + 2) << 16); }
+    std::uint32_t u16(std::size_t at) const { return bigEndian ? big16(bytes, at) : little16(bytes, at); }
+    std::uint32_t u32(std::size_t at) const { return bigEndian ? big32(bytes, at) : little32(bytes, at); }
 };
 
 // Whether `length` bytes from `at` lie inside `size` bytes.

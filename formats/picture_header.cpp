@@ -5,22 +5,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "formats/byte_reading.h"
+
 namespace pixmora::formats {
 namespace {
-
-using Bytes = std::span<const std::uint8_t>;
-
-bool startsWith(Bytes bytes, std::size_t at, std::string_view expected) {
-    if (at > bytes.size() || bytes.size() - at < expected.size()) return false;
-    return std::equal(expected.begin(), expected.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                      [](char e, std::uint8_t b) { return static_cast<std::uint8_t>(e) == b; });
-}
-
-// Little- and big-endian numbers; the caller has checked the bytes are there.
-std::uint32_t little16(Bytes b, std::size_t at) { return b[at] | std::uint32_t{b[at + 1]} << 8; }
-std::uint32_t little32(Bytes b, std::size_t at) { return little16(b, at) | little16(b, at + 2) << 16; }
-std::uint32_t big16(Bytes b, std::size_t at) { return std::uint32_t{b[at]} << 8 | b[at + 1]; }
-std::uint32_t big32(Bytes b, std::size_t at) { return big16(b, at) << 16 | big16(b, at + 2); }
 
 std::optional<PictureSize> sizeOf(std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0) return std::nullopt;

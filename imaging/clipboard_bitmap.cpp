@@ -12,11 +12,10 @@ namespace {
 
 constexpr std::uint32_t kInfoHeader = 40;
 constexpr std::uint32_t kV5Header = 124;
-constexpr std::uint32_t kMasks = 3;                 // BI_BITFIELDS
-constexpr std::uint32_t kSrgbSpace = 0x73524742;    // LCS_sRGB, 'sRGB'
-constexpr std::uint32_t kPictureIntent = 4;         // LCS_GM_IMAGES
-constexpr std::uint32_t kReadMode = 1;              // ImageLockModeRead
-constexpr std::int32_t kAlphaFormats = 0x000C0000;  // PixelFormatAlpha | PixelFormatPAlpha
+constexpr std::uint32_t kMasks = 3;               // BI_BITFIELDS
+constexpr std::uint32_t kSrgbSpace = 0x73524742;  // LCS_sRGB, 'sRGB'
+constexpr std::uint32_t kPictureIntent = 4;       // LCS_GM_IMAGES
+constexpr std::uint32_t kReadMode = 1;            // ImageLockModeRead
 
 void putU32(ByteArray& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -63,21 +62,6 @@ ByteArray clipboardV5BlockFromBitmap(BitmapObject& bitmap) {
     putU32(block, 56, kSrgbSpace);
     putU32(block, 108, kPictureIntent);
     return block;
-}
-
-bool bitmapHasTransparency(BitmapObject& bitmap) {
-    if ((bitmap.getImagePixelFormat() & kAlphaFormats) == 0) return false;
-    const std::int32_t width = static_cast<std::int32_t>(bitmap.getImageWidth());
-    const std::int32_t height = static_cast<std::int32_t>(bitmap.getImageHeight());
-    if (width <= 0 || height <= 0) return false;
-    const LockedPixels pixels(bitmap, RectI{0, 0, width, height}, kReadMode, kPixelFormat32bppARGB);
-    if (!pixels.locked()) return false;
-    for (std::int32_t y = 0; y < height; ++y) {
-        const std::uint8_t* row = pixels.row(y);
-        for (std::int32_t x = 0; x < width; ++x)
-            if (row[4 * x + 3] != 0xFF) return true;
-    }
-    return false;
 }
 
 ByteArray pngFromArgbPixels(std::int32_t width, std::int32_t height, const std::vector<std::uint32_t>& pixels) {

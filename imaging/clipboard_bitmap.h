@@ -22,9 +22,6 @@ ByteArray clipboardBlockFromBitmap(BitmapObject& bitmap);
 // the pixels cannot be read or are too many.
 ByteArray clipboardV5BlockFromBitmap(BitmapObject& bitmap);
 
-// True when the bitmap has an alpha channel and some pixel is not opaque.
-bool bitmapHasTransparency(BitmapObject& bitmap);
-
 // A PNG file of width x height ARGB pixels (alpha not multiplied into the
 // colours), the top row first; empty when it cannot be made.
 ByteArray pngFromArgbPixels(std::int32_t width, std::int32_t height, const std::vector<std::uint32_t>& pixels);

@@ -7,6 +7,7 @@
 #include "base/whole_file.h"
 #include "formats/exif_orientation.h"
 #include "formats/picture_header.h"
+#include "imaging/bitmap_transparency.h"
 #include "imaging/upright_picture.h"
 
 namespace pixmora {
@@ -68,6 +69,11 @@ std::shared_ptr<DecodedPicture> DecodedPicture::part(const RectI& area) {
     piece->memorySize_ =
         static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * (bitsPerPixel(format) / 8);
     return piece;
+}
+
+bool DecodedPicture::hasTransparentPixels() {
+    if (!transparent_) transparent_ = bitmap_.isValid() && bitmapHasTransparency(bitmap_);
+    return *transparent_;
 }
 
 DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths, PictureOrientation orientation) {

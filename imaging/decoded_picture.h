@@ -65,6 +65,10 @@ public:
     // The EXIF orientation the file gives (1 to 8; 1 without one), whether
     // or not the picture was turned for it.
     int storedOrientation() const { return storedOrientation_; }
+    // True when some pixel is not fully opaque (bitmapHasTransparency); a
+    // picture that is no bitmap (a metafile) counts as opaque. Looked at once,
+    // the first time it is asked, and kept with the picture.
+    bool hasTransparentPixels();
     // Memory the picture holds: its pixels and the file's bytes.
     std::size_t memorySize() const { return memorySize_; }
 
@@ -78,6 +82,7 @@ private:
     std::int32_t pixelHeight_ = 0;
     std::int32_t pixelFormat_ = 0;
     int storedOrientation_ = 1;
+    std::optional<bool> transparent_;
     std::size_t memorySize_ = 0;
 };
 

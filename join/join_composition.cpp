@@ -80,7 +80,7 @@ Stitching stitchPictures(DecodedPictures& pictures, bool stacked) {
 // Which of the pictures the arrangement places have transparent pixels.
 std::vector<bool> transparentPictures(const DecodedPictures& slots, const JoinArrangement& arrangement) {
     std::vector<bool> transparent(std::min(arrangement.pictures.size(), slots.size()), false);
-    for (std::size_t k = 0; k < transparent.size(); ++k) transparent[k] = slots[k] && hasTransparentPixels(*slots[k]);
+    for (std::size_t k = 0; k < transparent.size(); ++k) transparent[k] = slots[k] && slots[k]->hasTransparentPixels();
     return transparent;
 }
 

@@ -140,10 +140,10 @@ PictureLines::Lines PictureLines::read(DecodedPicture& picture, bool stacked, bo
         lines.averages.push_back(static_cast<std::uint8_t>(sum / static_cast<std::uint32_t>(gathered.length)));
     if (lines.lossy) {
         // A JPEG's blank line: within the tolerance of a line of one lightness.
+        std::vector<std::uint8_t> flat(static_cast<std::size_t>(gathered.length));
         for (std::int32_t line = 0; line < count; ++line) {
-            const int average = lines.averages[static_cast<std::size_t>(line)];
-            const std::vector<std::uint8_t> flat(static_cast<std::size_t>(gathered.length),
-                                                 static_cast<std::uint8_t>(average));
+            const std::uint8_t average = lines.averages[static_cast<std::size_t>(line)];
+            std::fill(flat.begin(), flat.end(), average);
             lines.blank[static_cast<std::size_t>(line)] = close(lines, line, flat.data(), average);
         }
     }

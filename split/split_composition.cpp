@@ -33,7 +33,7 @@ ComposedPicture placeSourceOnCanvas(const SplitSettings& settings, composing::Ph
     if (encoderClsidForFormat(format).empty()) return composing::failed(ComposeProblem::noEncoder, format);
     const std::int32_t width = composing::wholePixels(source->dimension().width);
     const std::int32_t height = composing::wholePixels(source->dimension().height);
-    const bool transparent = hasTransparentPixels(*source);
+    const bool transparent = source->hasTransparentPixels();
     const std::int32_t canvasFormat = canvasPixelFormatFor(format, transparent);
     auto canvas = std::make_shared<BitmapObject>();
     const ComposeProblem canvasProblem = composing::createCanvas(*canvas, width, height, canvasFormat, source->image());

@@ -9,6 +9,7 @@
 #include "host/message_box.h"
 #include "host/picture_box.h"
 #include "imaging/clipboard_bitmap.h"
+#include "imaging/bitmap_transparency.h"
 #include "imaging/guid_text.h"
 
 namespace pixmora {

@@ -10,6 +10,7 @@
 
 #include "formats/bitmap_block.h"
 #include "imaging/bitmap_object.h"
+#include "imaging/bitmap_transparency.h"
 #include "imaging/clipboard_bitmap.h"
 #include "imaging/guid_text.h"
 #include "tests/support/bitmap_blocks.h"
