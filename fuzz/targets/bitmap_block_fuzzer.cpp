@@ -40,7 +40,8 @@ bool repeatsMasks(std::span<const std::uint8_t> block, const BitmapLayout& layou
     if (layout.headerSize <= 40 || layout.compression != kMaskedBitmap || block.size() < layout.headerSize + 12)
         return false;
     auto at = [&](std::size_t offset) {
-        return block[offset] | block[offset + 1] << 8 | block[offset + 2] << 16 | std::uint32_t{block[offset + 3]} << 24;
+        return block[offset] | block[offset + 1] << 8 | block[offset + 2] << 16 |
+               std::uint32_t{block[offset + 3]} << 24;
     };
     const std::size_t h = layout.headerSize;
     return at(h) == layout.masks.red && at(h + 4) == layout.masks.green && at(h + 8) == layout.masks.blue;
@@ -102,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> longer(data, data + size);
     longer.resize(size + 64, 0xFF);
     const BitmapBlock again = readBitmapBlock(longer);
-    const bool roomForMasks = again.layout.pixelOffset == read.layout.pixelOffset + 12 &&
-                              repeatsMasks(block, read.layout);
+    const bool roomForMasks =
+        again.layout.pixelOffset == read.layout.pixelOffset + 12 && repeatsMasks(block, read.layout);
     check(again.problem == BitmapBlockProblem::none &&
               (again.layout.pixelOffset == read.layout.pixelOffset || roomForMasks) &&
               again.layout.pixelBytes == read.layout.pixelBytes,

@@ -114,8 +114,10 @@ TEST(CliOutOfMemory, APhotoThatCannotBeTurnedUprightIsNamedAndNothingWritten) {
     const int status = runCliHere({"join", "-o", output, photo, other});
     const std::string text = captured.text();
     EXPECT_EQ(status, cli::kExitFailed);
-    EXPECT_EQ(text, "pixmora-cli: 第1张图片无法按拍摄方向转正（可能是内存不足；加 --ignore-orientation "
-                    "则按存储的方向读取）：" + photo + "\n");
+    EXPECT_EQ(text,
+              "pixmora-cli: 第1张图片无法按拍摄方向转正（可能是内存不足；加 --ignore-orientation "
+              "则按存储的方向读取）：" +
+                  photo + "\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 
     // Kept as stored, as asked, it needs no turn and is joined.

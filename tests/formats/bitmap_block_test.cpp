@@ -244,8 +244,7 @@ TEST(BitmapBlock, MasksRepeatedAfterALargerHeaderArePassedOver) {
     // A picture whose first three pixels stored (the bottom row's, left to
     // right) are the masks' own values, in a block of exactly its size.
     ArgbPicture maskColoured = picture;
-    for (int x = 0; x < 3; ++x)
-        maskColoured.pixels[static_cast<std::size_t>(4 * 9 + x)] = 0x00FF0000u >> (8 * x);
+    for (int x = 0; x < 3; ++x) maskColoured.pixels[static_cast<std::size_t>(4 * 9 + x)] = 0x00FF0000u >> (8 * x);
     const Bytes plainV5 = testing::block32(picture, {124, kMaskedBitmap, false});
     const struct {
         const char* what;

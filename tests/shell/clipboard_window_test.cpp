@@ -553,10 +553,14 @@ TEST_F(ClipboardFlow, BitmapsWithAlphaArePastedWithTheirTransparency) {
         {"CF_DIBV5 with an alpha mask and a colour table of 5", CF_DIBV5, {124, BI_BITFIELDS, false, 5}, true},
         {"CF_DIBV5 plain with alpha bytes", CF_DIBV5, {124, BI_RGB, true}, true},
         {"CF_DIBV5 without an alpha mask", CF_DIBV5, {124, BI_BITFIELDS, false, 0, 0}, false},
-        {"CF_DIBV5 with its masks repeated after the header", CF_DIBV5,
-         {124, BI_BITFIELDS, false, 0, 0xFF000000, true, true}, true},
-        {"CF_DIBV5 with its masks repeated after the header, top-down", CF_DIBV5,
-         {124, BI_BITFIELDS, true, 0, 0xFF000000, true, true}, true},
+        {"CF_DIBV5 with its masks repeated after the header",
+         CF_DIBV5,
+         {124, BI_BITFIELDS, false, 0, 0xFF000000, true, true},
+         true},
+        {"CF_DIBV5 with its masks repeated after the header, top-down",
+         CF_DIBV5,
+         {124, BI_BITFIELDS, true, 0, 0xFF000000, true, true},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

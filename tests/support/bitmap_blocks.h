@@ -58,9 +58,12 @@ struct BlockShape {
 // colour table of coloursUsed entries, then the pixels.
 inline std::vector<std::uint8_t> block32(const ArgbPicture& picture, const BlockShape& shape) {
     const bool masked = shape.compression == 3 || shape.compression == 6;
-    const std::size_t maskBytes = shape.headerSize == 40 && masked ? (shape.compression == 6 ? 16 : 12)
-                                  : shape.masksRepeated                ? 12
-                                                                       : 0;
+    // Masks between the header and the colour table.
+    std::size_t maskBytes = 0;
+    if (shape.headerSize == 40 && masked)
+        maskBytes = shape.compression == 6 ? 16 : 12;
+    else if (shape.masksRepeated)
+        maskBytes = 12;
     const std::size_t pixelOffset = shape.headerSize + maskBytes + 4 * std::size_t{shape.coloursUsed};
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(picture.width);
     std::vector<std::uint8_t> bytes(pixelOffset + rowBytes * static_cast<std::size_t>(picture.height));
