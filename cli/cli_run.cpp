@@ -10,6 +10,7 @@
 #include "export/file_set_saving.h"
 #include "export/output_naming.h"
 #include "imaging/guid_text.h"
+#include "imaging/upright_picture.h"
 #include "join/join_composition.h"
 #include "split/split_composition.h"
 #include "split/tile_composition.h"
@@ -40,6 +41,8 @@ std::string failureMessage(const Options& options, const ComposedPicture& pictur
         const std::string name = pictureName(options, picture.unreadablePicture);
         if (!canOpenForReading(usablePath(path)))
             return "无法读取" + name + "（文件不存在、是文件夹或无法打开）：" + path;
+        if (!options.ignoreOrientation && decodesOnlyAsStored(usablePath(path)))
+            return name + "无法按拍摄方向转正（可能是内存不足；加 --ignore-orientation 则按存储的方向读取）：" + path;
         return name + "无法解码（不是可以读取的图片，或文件已损坏）：" + path;
     }
     if (picture.problem == ComposeProblem::noEncoder)

@@ -59,9 +59,10 @@ bool copyPictureInto(BitmapObject& canvas, std::int32_t canvasFormat, DecodedPic
     const std::int32_t height = picture.pixelHeight();
     if (!source || !isCopiedFormat(format) || width <= 0 || height <= 0) return false;
     if (!isCopiedIntoFormat(canvasFormat)) return false;
+    // Asked before the pixels are locked: the look at them takes the same lock.
+    if (format == kPixelFormat32bppARGB && picture.hasTransparentPixels()) return false;
     const LockedPixels from(*source, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead, format);
     if (!from.locked()) return false;
-    if (format == kPixelFormat32bppARGB && picture.hasTransparentPixels()) return false;
     const LockedPixels to(canvas, RectI{x, y, width, height}, Gdiplus::ImageLockModeWrite, canvasFormat);
     if (!to.locked()) return false;
     const std::int32_t fromBytes = format == kPixelFormat24bppRGB ? 3 : 4;

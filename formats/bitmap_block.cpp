@@ -13,6 +13,7 @@ namespace {
 constexpr std::uint32_t kCoreHeader = 12;
 constexpr std::uint32_t kInfoHeader = 40;
 constexpr std::uint32_t kFileHeader = 14;
+constexpr std::uint64_t kRepeatedMaskBytes = 12;
 
 void putLittle32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -131,6 +132,20 @@ std::uint64_t colourEntries(const BitmapLayout& layout, std::uint32_t coloursUse
     return coloursUsed == 0 || coloursUsed > palette ? palette : coloursUsed;
 }
 
+// Some programs write a larger header with masks (BI_BITFIELDS) and then the
+// three masks once more after it, where a 40-byte header has them. The twelve
+// bytes after the header are taken for such masks only when they repeat the
+// header's own red, green and blue masks and the block is long enough to hold
+// them and every pixel after them; otherwise they are the first pixels.
+bool masksRepeatedAfterHeader(Bytes b, const BitmapLayout& layout) {
+    if (layout.headerSize <= kInfoHeader || layout.compression != kMaskedBitmap) return false;
+    const std::uint64_t after = layout.pixelOffset + kRepeatedMaskBytes;
+    if (after > b.size() || layout.pixelBytes > b.size() - after) return false;
+    const std::uint64_t at = layout.headerSize;
+    return little32(b, at) == layout.masks.red && little32(b, at + 4) == layout.masks.green &&
+           little32(b, at + 8) == layout.masks.blue;
+}
+
 }  // namespace
 
 BitmapBlock readBitmapBlock(std::span<const std::uint8_t> block) {
@@ -149,6 +164,7 @@ BitmapBlock readBitmapBlock(std::span<const std::uint8_t> block) {
     if (layout.pixelOffset > block.size() || layout.pixelBytes == 0 ||
         layout.pixelBytes > block.size() - layout.pixelOffset)
         return {{}, BitmapBlockProblem::truncated};
+    if (masksRepeatedAfterHeader(block, layout)) layout.pixelOffset += kRepeatedMaskBytes;
     return result;
 }
 

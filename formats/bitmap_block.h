@@ -62,7 +62,9 @@ struct BitmapBlock {
 // 52, 56, 108 and 124 bytes; 1, 4, 8, 16, 24 and 32 bits per pixel, plain,
 // with masks, or run-length coded (8 and 4 bits). The colour table (biClrUsed
 // entries, for any depth) is passed over to find the pixels, and the block
-// must hold all of them.
+// must hold all of them. A larger header with masks followed by the same
+// three masks again (as some programs write it) has its pixels after them,
+// when the block holds every pixel there.
 BitmapBlock readBitmapBlock(std::span<const std::uint8_t> block);
 
 struct BitmapFile {

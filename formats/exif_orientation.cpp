@@ -37,10 +37,11 @@ std::optional<int> orientationInDirectory(const TiffReader& tiff, std::size_t of
     if (offset < kTiffHeaderBytes || !fits(offset, 2, size)) return std::nullopt;
     const std::uint32_t count = tiff.u16(offset);
     const std::size_t entries = offset + 2;
-    // The entries and the next directory's offset after them.
+    // The entries and the next directory's offset after them. That offset is
+    // never followed, so whatever it says does not spoil this directory: a
+    // tool that drops the thumbnail (the second directory) may leave it
+    // pointing past the block, or anywhere.
     if (count > kMostEntries || !fits(entries, std::size_t{count} * kEntryBytes + 4, size)) return std::nullopt;
-    const std::uint32_t next = tiff.u32(entries + std::size_t{count} * kEntryBytes);
-    if (next == offset || (next != 0 && (next < kTiffHeaderBytes || next >= size))) return std::nullopt;
     std::optional<int> found;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t entry = entries + std::size_t{i} * kEntryBytes;

@@ -27,8 +27,9 @@ enum ExifOrientation : int {
 // (its first image directory) or a PNG (its eXIf chunk before the image data)
 // gives; 1 for any other file, for a file without the tag, and for a block
 // that is malformed anywhere it is read: an offset past its end, an absurd
-// number of entries, a directory that points to itself, the tag twice, of
-// the wrong type or count, or a value outside 1 to 8.
+// number of entries, the tag twice, of the wrong type or count, or a value
+// outside 1 to 8. Only the first directory is read: its offset of the next
+// directory is never followed, so it may point anywhere.
 int readExifOrientation(std::span<const std::uint8_t> file);
 
 // The same from a TIFF structure alone (the body of an Exif segment or eXIf

@@ -24,13 +24,15 @@ bool paletteHasTransparentColour(ImageObject& image) {
 }
 
 // The pixels in 32-bit ARGB (premultiplied when the bitmap is), a band of
-// rows at a time, until one that is not opaque.
-bool anyPixelNotOpaque(BitmapObject& bitmap, std::int32_t format, std::int32_t width, std::int32_t height) {
+// rows at a time, until one that is not opaque; none when a band cannot be
+// locked.
+std::optional<bool> anyPixelNotOpaque(BitmapObject& bitmap, std::int32_t format, std::int32_t width,
+                                      std::int32_t height) {
     const std::int32_t lockFormat = format == kPixelFormat32bppPARGB ? kPixelFormat32bppPARGB : kPixelFormat32bppARGB;
     for (std::int32_t top = 0; top < height; top += kRowsPerLock) {
         const std::int32_t rows = std::min(kRowsPerLock, height - top);
         const LockedPixels pixels(bitmap, RectI{0, top, width, rows}, Gdiplus::ImageLockModeRead, lockFormat);
-        if (!pixels.locked()) return false;
+        if (!pixels.locked()) return std::nullopt;
         for (std::int32_t y = 0; y < rows; ++y) {
             const std::uint8_t* row = pixels.row(y);
             for (std::int32_t x = 0; x < width; ++x)
@@ -42,7 +44,7 @@ bool anyPixelNotOpaque(BitmapObject& bitmap, std::int32_t format, std::int32_t w
 
 }  // namespace
 
-bool bitmapHasTransparency(BitmapObject& bitmap) {
+std::optional<bool> bitmapTransparency(BitmapObject& bitmap) {
     const std::int32_t format = bitmap.getImagePixelFormat();
     const auto width = static_cast<std::int32_t>(bitmap.getImageWidth());
     const auto height = static_cast<std::int32_t>(bitmap.getImageHeight());
@@ -54,5 +56,7 @@ bool bitmapHasTransparency(BitmapObject& bitmap) {
     }
     return anyPixelNotOpaque(bitmap, format, width, height);
 }
+
+bool bitmapHasTransparency(BitmapObject& bitmap) { return bitmapTransparency(bitmap).value_or(true); }
 
 }  // namespace pixmora

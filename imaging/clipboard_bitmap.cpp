@@ -21,10 +21,29 @@ void putU32(ByteArray& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+// One channel of alpha `alpha` (alpha not multiplied in) over opaque white.
+std::uint8_t channelOverWhite(std::uint32_t channel, std::uint32_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 255 * (255 - alpha) + 127) / 255);
+}
+
+// A row of 32-bit blue, green, red, alpha pixels shown over white: each pixel
+// not wholly opaque gets the colour it shows there and alpha 255; opaque ones
+// keep their bytes.
+void putOverWhite(std::uint8_t* row, std::size_t width) {
+    for (std::uint8_t* pixel = row; pixel != row + 4 * width; pixel += 4) {
+        const std::uint32_t alpha = pixel[3];
+        if (alpha == 0xFF) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = channelOverWhite(pixel[channel], alpha);
+        pixel[3] = 0xFF;
+    }
+}
+
+enum class Alpha { kept, overWhite };
+
 // A block of `headerSize` bytes of header followed by the bitmap's pixels as
 // 32-bit blue, green, red, alpha, rows from the bottom up; the header's size,
 // dimensions, planes, depth and image size are filled in, the rest is zero.
-ByteArray blockWithPixels(BitmapObject& bitmap, std::uint32_t headerSize) {
+ByteArray blockWithPixels(BitmapObject& bitmap, std::uint32_t headerSize, Alpha alpha) {
     const std::int64_t width = bitmap.getImageWidth();
     const std::int64_t height = bitmap.getImageHeight();
     if (width <= 0 || height <= 0) return {};
@@ -42,17 +61,21 @@ ByteArray blockWithPixels(BitmapObject& bitmap, std::uint32_t headerSize) {
     block[14] = 32;  // bits per pixel
     putU32(block, 20, static_cast<std::uint32_t>(total - headerSize));
     std::uint8_t* out = block.data() + headerSize;
-    for (std::int64_t y = height - 1; y >= 0; --y, out += rowBytes)
+    for (std::int64_t y = height - 1; y >= 0; --y, out += rowBytes) {
         std::memcpy(out, pixels.row(static_cast<std::int32_t>(y)), static_cast<std::size_t>(rowBytes));
+        if (alpha == Alpha::overWhite) putOverWhite(out, static_cast<std::size_t>(width));
+    }
     return block;
 }
 
 }  // namespace
 
-ByteArray clipboardBlockFromBitmap(BitmapObject& bitmap) { return blockWithPixels(bitmap, kInfoHeader); }
+ByteArray clipboardBlockFromBitmap(BitmapObject& bitmap) {
+    return blockWithPixels(bitmap, kInfoHeader, Alpha::overWhite);
+}
 
 ByteArray clipboardV5BlockFromBitmap(BitmapObject& bitmap) {
-    ByteArray block = blockWithPixels(bitmap, kV5Header);
+    ByteArray block = blockWithPixels(bitmap, kV5Header, Alpha::kept);
     if (block.empty()) return block;
     putU32(block, 16, kMasks);
     putU32(block, 40, 0x00FF0000);  // red

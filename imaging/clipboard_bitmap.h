@@ -10,9 +10,12 @@
 
 namespace pixmora {
 
-// The bitmap's pixels as a clipboard block: a 40-byte BITMAPINFOHEADER, 32
-// bits per pixel, rows from the bottom up, each pixel blue, green, red and
-// alpha. Empty when the pixels cannot be read or are too many.
+// The bitmap's pixels as a clipboard block (CF_DIB): a 40-byte
+// BITMAPINFOHEADER, 32 bits per pixel, rows from the bottom up, each pixel
+// blue, green, red and alpha. Programs that read this format mostly take no
+// alpha from it, so the pixels are as they show over white: a pixel not
+// wholly opaque gets that colour and alpha 255 (an opaque picture's bytes are
+// its own). Empty when the pixels cannot be read or are too many.
 ByteArray clipboardBlockFromBitmap(BitmapObject& bitmap);
 
 // The bitmap's pixels as a CF_DIBV5 block that keeps transparency: a 124-byte

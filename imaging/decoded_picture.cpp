@@ -38,9 +38,11 @@ std::shared_ptr<DecodedPicture> DecodedPicture::decode(std::string_view path, Pi
     // The format as decoded: a turned bitmap is no longer the codec's own.
     picture->rawFormat_ = image.getImageRawFormat();
     picture->storedOrientation_ = formats::readExifOrientation(bytes);
-    // A picture that cannot be turned is taken as stored, as before.
-    if (orientation == PictureOrientation::upright && picture->bitmap_.isValid())
-        turnUpright(picture->bitmap_, picture->storedOrientation_);
+    // A picture that cannot be turned upright is no picture, as one that
+    // cannot be decoded: shown as stored it would be plausibly wrong.
+    if (orientation == PictureOrientation::upright && picture->bitmap_.isValid() &&
+        !turnUpright(picture->bitmap_, picture->storedOrientation_))
+        return nullptr;
     picture->dimension_ = image.getImageDimension();
     picture->pixelWidth_ = static_cast<std::int32_t>(image.getImageWidth());
     picture->pixelHeight_ = static_cast<std::int32_t>(image.getImageHeight());
@@ -72,8 +74,13 @@ std::shared_ptr<DecodedPicture> DecodedPicture::part(const RectI& area) {
 }
 
 bool DecodedPicture::hasTransparentPixels() {
-    if (!transparent_) transparent_ = bitmap_.isValid() && bitmapHasTransparency(bitmap_);
-    return *transparent_;
+    if (transparent_) return *transparent_;
+    // Kept only once the pixels were read: asked while their lock is taken,
+    // the look fails and tells nothing, and the picture is then taken as
+    // having transparency this once (handled so, an opaque one comes out the same).
+    const std::optional<bool> found = bitmap_.isValid() ? bitmapTransparency(bitmap_) : std::optional<bool>(false);
+    if (found) transparent_ = found;
+    return found.value_or(true);
 }
 
 DecodedPictures decodePictures(const std::vector<std::optional<std::string>>& paths, PictureOrientation orientation) {

@@ -39,7 +39,7 @@ public:
     // plain load from the file does, then turns a bitmap upright as the EXIF
     // orientation in the file's bytes says (unless asked to keep it as
     // stored), so that everything after sees the upright picture; null when
-    // it cannot be read or GDI+ reads no picture in it.
+    // it cannot be read, GDI+ reads no picture in it, or it cannot be turned.
     static std::shared_ptr<DecodedPicture> decode(std::string_view path,
                                                   PictureOrientation orientation = PictureOrientation::upright);
 
@@ -65,9 +65,11 @@ public:
     // The EXIF orientation the file gives (1 to 8; 1 without one), whether
     // or not the picture was turned for it.
     int storedOrientation() const { return storedOrientation_; }
-    // True when some pixel is not fully opaque (bitmapHasTransparency); a
+    // True when some pixel is not fully opaque (bitmapTransparency); a
     // picture that is no bitmap (a metafile) counts as opaque. Looked at once,
-    // the first time it is asked, and kept with the picture.
+    // the first time it is asked, and kept with the picture. To be asked
+    // before the picture's pixels are locked: while they are, the pixels
+    // cannot be looked at, and the answer is then true and not kept.
     bool hasTransparentPixels();
     // Memory the picture holds: its pixels and the file's bytes.
     std::size_t memorySize() const { return memorySize_; }

@@ -3,6 +3,7 @@
 // upright as Explorer and browsers show it: the system's codecs leave the
 // pixels as stored.
 #include <array>
+#include <string_view>
 
 #include "imaging/bitmap_object.h"
 
@@ -17,8 +18,14 @@ std::array<int, 2> rotateFlipStepsForOrientation(int orientation);
 
 // Turns the bitmap in place as rotateFlipStepsForOrientation says; the
 // resolution is kept, its two directions swapped with the sides for a quarter
-// turn. Nothing is done for orientation 1. False when GDI+ could not turn it
-// (the bitmap may then be turned part of the way).
+// turn. Nothing is done for orientation 1. All or nothing: false, with the
+// bitmap left as stored, when GDI+ could not make every step (the two steps
+// of 5 and 7 are made on a copy, which then takes the bitmap's place).
 bool turnUpright(BitmapObject& bitmap, int orientation);
+
+// Whether the picture file at the path decodes as stored and its EXIF
+// orientation asks for a turn: asked after an upright decode gave nothing,
+// it tells that the turn failed, not the decode.
+bool decodesOnlyAsStored(std::string_view path);
 
 }  // namespace pixmora

@@ -48,6 +48,8 @@ inline constexpr std::string_view kEmptyFileReason = "文件是空的";
 inline constexpr std::string_view kHugeFileReason = "文件超过 1 GB，不是本程序能打开的图片";
 inline constexpr std::string_view kNotPictureReason = "这不是图片文件";
 inline constexpr std::string_view kBrokenPictureReason = "图片文件已损坏或不完整";
+// A photo that decodes but could not be turned as its EXIF orientation says.
+inline constexpr std::string_view kNotTurnedReason = "无法按拍摄方向把图片转正，可能是内存不足";
 // A picture format named by `format` ("WebP") that this Windows cannot read.
 std::string unreadableFormatReason(std::string_view format);
 // A picture whose pixels do not fit in memory.

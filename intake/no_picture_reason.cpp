@@ -8,6 +8,7 @@
 
 #include "base/whole_file.h"
 #include "formats/picture_header.h"
+#include "imaging/upright_picture.h"
 #include "intake/intake_messages.h"
 
 namespace pixmora {
@@ -23,7 +24,7 @@ std::uint64_t availableMemory() {
     return std::min<std::uint64_t>(status.ullAvailVirtual, status.ullAvailPageFile);
 }
 
-std::string whyNoPictureInFile(const FileStart& start) {
+std::string whyNoPictureInFile(std::string_view path, const FileStart& start) {
     if (start.size == 0) return std::string(kEmptyFileReason);
     if (start.size > kLargestReadableFile) return std::string(kHugeFileReason);
     const formats::PictureHeader header = formats::readPictureHeader(start.bytes);
@@ -31,6 +32,8 @@ std::string whyNoPictureInFile(const FileStart& start) {
     if (!formats::systemReads(header.format)) return unreadableFormatReason(formats::formatName(header.format));
     if (header.size && tooLargeForMemory(header.size->width, header.size->height, availableMemory()))
         return tooLargePictureReason(header.size->width, header.size->height);
+    // The file decodes, but the photo could not be turned upright: it is not shown half turned or sideways.
+    if (decodesOnlyAsStored(path)) return std::string(kNotTurnedReason);
     return std::string(kBrokenPictureReason);
 }
 
@@ -49,7 +52,7 @@ std::string whyNoPicture(std::string_view path) {
     case PathKind::file: break;
     }
     const std::optional<FileStart> start = readFileStart(path, formats::kPictureHeaderBytes);
-    return start ? whyNoPictureInFile(*start) : std::string(kUnopenableFileReason);
+    return start ? whyNoPictureInFile(path, *start) : std::string(kUnopenableFileReason);
 }
 
 }  // namespace pixmora

@@ -11,7 +11,8 @@ namespace pixmora {
 // that the program could not decode: nothing at the path, a folder, a file
 // that cannot be opened, an empty or over-large file, not a picture, a
 // picture format the system does not read, a picture too large for memory,
-// or else a broken or incomplete picture.
+// a photo that decodes but could not be turned upright, or else a broken or
+// incomplete picture.
 std::string whyNoPicture(std::string_view path);
 
 // Whether a decoded picture of the size could not fit: its pixels (four bytes

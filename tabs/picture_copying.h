@@ -1,7 +1,8 @@
 #pragma once
 // Ctrl+C and "复制": the composed picture on the clipboard, at full size, as a
-// bitmap (CF_DIB) and as PNG; a picture with transparency as PNG, as a bitmap
-// with alpha (CF_DIBV5) and as CF_DIB. The formats are announced at once and
+// bitmap (CF_DIB) and as PNG; a picture with transparency as PNG and as a
+// bitmap (CF_DIBV5) with its alpha, and as CF_DIB over white, as programs that
+// read only that format would show it. The formats are announced at once and
 // made only when something pastes them, from the settings as they were at the
 // copy, so a large picture costs nothing until then. Whether the picture has
 // transparency is known from the canvas its preview box shows.

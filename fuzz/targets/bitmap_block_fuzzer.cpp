@@ -35,6 +35,18 @@ std::vector<std::uint8_t> v5BlockOf(const ArgbPixels& picture) {
     return bytes;
 }
 
+// Whether the twelve bytes after a larger header with masks repeat its masks.
+bool repeatsMasks(std::span<const std::uint8_t> block, const BitmapLayout& layout) {
+    if (layout.headerSize <= 40 || layout.compression != kMaskedBitmap || block.size() < layout.headerSize + 12)
+        return false;
+    auto at = [&](std::size_t offset) {
+        return block[offset] | block[offset + 1] << 8 | block[offset + 2] << 16 |
+               std::uint32_t{block[offset + 3]} << 24;
+    };
+    const std::size_t h = layout.headerSize;
+    return at(h) == layout.masks.red && at(h + 4) == layout.masks.green && at(h + 8) == layout.masks.blue;
+}
+
 void checkLayout(const BitmapLayout& layout, std::size_t size) {
     check(layout.width > 0 && layout.height > 0, "a bitmap of no pixels");
     check(std::int64_t{layout.width} * layout.height <= kMostClipboardPixels, "more pixels than are taken");
@@ -85,11 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t offBits =
         file.bytes[10] | file.bytes[11] << 8 | file.bytes[12] << 16 | std::uint32_t{file.bytes[13]} << 24;
     check(offBits == read.layout.pixelOffset + 14, "the file points elsewhere");
-    // Bytes after the pixels change nothing.
+    // Bytes after the pixels change nothing, but for one thing: they can make
+    // room for the masks a larger header's block repeats after it, which
+    // then come before the pixels.
     std::vector<std::uint8_t> longer(data, data + size);
     longer.resize(size + 64, 0xFF);
     const BitmapBlock again = readBitmapBlock(longer);
-    check(again.problem == BitmapBlockProblem::none && again.layout.pixelOffset == read.layout.pixelOffset &&
+    const bool roomForMasks =
+        again.layout.pixelOffset == read.layout.pixelOffset + 12 && repeatsMasks(block, read.layout);
+    check(again.problem == BitmapBlockProblem::none &&
+              (again.layout.pixelOffset == read.layout.pixelOffset || roomForMasks) &&
               again.layout.pixelBytes == read.layout.pixelBytes,
           "a layout changed by the bytes after it");
     if (const std::optional<ArgbPixels> pixels = transparentPixels(block, read.layout))

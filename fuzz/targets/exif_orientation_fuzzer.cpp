@@ -3,9 +3,10 @@
 // The input is read twice. As a file: the answer is always 1 to 8, and an
 // orientation read from the first bytes of a file stays the same whatever
 // follows them. As a recipe: its first byte chooses a value and a layout, its
-// second the container, the rest are bytes a camera puts before the first
-// directory (a thumbnail or maker note); the block built around them must
-// answer the chosen value.
+// second the container and whether the next four bytes are the first
+// directory's offset of the next one, the rest are bytes a camera puts before
+// the first directory (a thumbnail or maker note); the block built around them
+// must answer the chosen value.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,11 @@ void checkAsRecipe(const std::uint8_t* data, std::size_t size) {
     layout.entriesAfter = data[1] >> 4;
     // A JPEG segment holds at most 65535 bytes.
     layout.before.assign(data + 2, data + std::min<std::size_t>(size, 60000));
+    // The first directory's offset of the next one, never followed: any value
+    // (past the block, as a tool that drops the thumbnail leaves it, or into it).
+    if ((data[1] & 0x04) && size >= 6)
+        layout.next = std::uint32_t{data[2]} | std::uint32_t{data[3]} << 8 | std::uint32_t{data[4]} << 16 |
+                      std::uint32_t{data[5]} << 24;
     const testing::ExifBytes tiff = testing::exifTiff(value, layout);
     testing::ExifBytes file;
     switch (data[1] % 3) {

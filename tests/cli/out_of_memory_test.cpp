@@ -1,5 +1,6 @@
 // Memory running out on a helper thread of the work ends in pixmora-cli's own
-// out-of-memory line and failure status, with nothing written. The failure is
+// out-of-memory line and failure status, with nothing written; a photo that
+// cannot be turned upright is named, with nothing written. The failure is
 // made by base/parallel's helper-thread hook, which only code in the same
 // process can set, so the program runs here, in the test's process, through
 // the function its entry point calls, with its standard error going to a file.
@@ -16,7 +17,10 @@
 #include "base/text_conversion.h"
 #include "cli/cli_program.h"
 #include "cli/cli_run.h"
+#include "imaging/gdiplus_api.h"
 #include "imaging/guid_text.h"
+#include "tests/support/oriented_pictures.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 
@@ -81,6 +85,44 @@ TEST(CliOutOfMemory, MemoryRunningOutOnAHelperThreadEndsInTheOutOfMemoryLineAndN
     // The same command with memory to spare writes the picture.
     EXPECT_EQ(runCliHere(arguments), cli::kExitWritten);
     EXPECT_EQ(testing::decodePictureFile(testing::textPath(output)).picture.at(0, 0), 0xFFFF0000u);
+}
+
+// GDI+'s mirror failing (as when memory runs out), every other turn going through.
+using RotateFlipFn = decltype(&Gdiplus::DllExports::GdipImageRotateFlip);
+RotateFlipFn& realRotateFlip() {
+    static RotateFlipFn real = nullptr;
+    return real;
+}
+Gdiplus::GpStatus WINGDIPAPI mirrorFailing(Gdiplus::GpImage* image, Gdiplus::RotateFlipType type) {
+    if (type == Gdiplus::RotateNoneFlipX) return Gdiplus::OutOfMemory;
+    return realRotateFlip()(image, type);
+}
+
+// A phone photo whose turn upright cannot be finished (orientation 7: a turn,
+// then a mirror that fails) is named on standard error and nothing is
+// written, never joined half turned.
+TEST(CliOutOfMemory, APhotoThatCannotBeTurnedUprightIsNamedAndNothingWritten) {
+    testing::TemporaryFolder folder, said;
+    const std::string photo = folder.file("phone.jpg"), other = folder.file("b.png");
+    testing::writeWholeFile(testing::textPath(photo), testing::orientedPicture(7, kJpegFormatText));
+    testing::writePicture(testing::textPath(other), testing::solidPicture(40, 60, 0xFF0000FF), kPngFormatText);
+    const std::string output = folder.file("joined.png");
+    testing::StandIn<RotateFlipFn> turning(gdiplus::GdipImageRotateFlip, &mirrorFailing);
+    realRotateFlip() = turning.real();
+
+    StandardErrorCaptured captured(said.path() / "stderr.txt");
+    const int status = runCliHere({"join", "-o", output, photo, other});
+    const std::string text = captured.text();
+    EXPECT_EQ(status, cli::kExitFailed);
+    EXPECT_EQ(text,
+              "pixmora-cli: 第1张图片无法按拍摄方向转正（可能是内存不足；加 --ignore-orientation "
+              "则按存储的方向读取）：" +
+                  photo + "\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+
+    // Kept as stored, as asked, it needs no turn and is joined.
+    EXPECT_EQ(runCliHere({"join", "--ignore-orientation", "-o", output, photo, other}), cli::kExitWritten);
+    EXPECT_TRUE(testing::decodePictureFile(testing::textPath(output)).loaded);
 }
 
 }  // namespace

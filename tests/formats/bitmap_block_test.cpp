@@ -226,6 +226,57 @@ TEST(BitmapBlock, AlphaIsReadWhereItCarriesSomething) {
     }
 }
 
+// A larger header with masks, and the three masks once more after it (as some
+// programs write it): the pixels lie after them when the twelve bytes repeat
+// the header's masks and the block holds every pixel there; otherwise those
+// bytes are the first pixels.
+TEST(BitmapBlock, MasksRepeatedAfterALargerHeaderArePassedOver) {
+    const ArgbPicture picture = testing::bandedPicture(9, 5);
+    auto repeated = [&](std::uint32_t headerSize, bool topDown, std::uint32_t colours = 0) {
+        BlockShape shape{headerSize, kMaskedBitmap, topDown, colours};
+        shape.masksRepeated = true;
+        return testing::block32(picture, shape);
+    };
+    auto padded = [](Bytes bytes, std::size_t extra, std::uint8_t value) {
+        bytes.resize(bytes.size() + extra, value);
+        return bytes;
+    };
+    // A picture whose first three pixels stored (the bottom row's, left to
+    // right) are the masks' own values, in a block of exactly its size.
+    ArgbPicture maskColoured = picture;
+    for (int x = 0; x < 3; ++x) maskColoured.pixels[static_cast<std::size_t>(4 * 9 + x)] = 0x00FF0000u >> (8 * x);
+    const Bytes plainV5 = testing::block32(picture, {124, kMaskedBitmap, false});
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const ArgbPicture& expected;
+        std::uint64_t pixelOffset;
+    } cases[] = {
+        {"V5, masks repeated", repeated(124, false), picture, 136},
+        {"V5, masks repeated, top-down", repeated(124, true), picture, 136},
+        {"V4, masks repeated", repeated(108, false), picture, 120},
+        {"V5, masks repeated, then a table of 2", repeated(124, false, 2), picture, 144},
+        {"V5, masks repeated, the block rounded up by 4", padded(repeated(124, false), 4, 0), picture, 136},
+        {"V5, masks repeated, the block rounded up by 12", padded(repeated(124, false), 12, 0), picture, 136},
+        {"V5 plain", plainV5, picture, 124},
+        {"V5 followed by 12 bytes of zeros", padded(plainV5, 12, 0), picture, 124},
+        {"V5 whose first pixels have the masks' values", testing::block32(maskColoured, {124, kMaskedBitmap, false}),
+         maskColoured, 124},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BitmapBlock read = readBitmapBlock(c.bytes);
+        ASSERT_EQ(read.problem, BitmapBlockProblem::none);
+        EXPECT_EQ(read.layout.pixelOffset, c.pixelOffset);
+        const std::optional<ArgbPixels> pixels = transparentPixels(c.bytes, read.layout);
+        ASSERT_TRUE(pixels);
+        expectPicture(*pixels, c.expected);
+        const BitmapFile file = bitmapFileFromBlock(c.bytes);
+        ASSERT_EQ(file.problem, BitmapBlockProblem::none);
+        EXPECT_EQ(file.bytes[10] | file.bytes[11] << 8, static_cast<int>(14 + c.pixelOffset));
+    }
+}
+
 TEST(BitmapBlock, AnAlphaMaskWithEveryAlphaZeroIsAnOpaquePicture) {
     const ArgbPicture picture = testing::bandedPicture();
     BlockShape shape{124, 3, false};

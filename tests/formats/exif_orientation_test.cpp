@@ -136,8 +136,6 @@ TEST(ExifOrientation, MalformedBlocksAreUpright) {
         {"directory offset of 0xFFFFFFFF", patched32(good, 4, 0xFFFFFFFF)},
         {"absurd entry count", patched16(good, 8, 0xFFFF)},
         {"entries running past the end", patched16(good, 8, 3)},
-        {"next directory pointing to itself", patched32(good, 22, 8)},
-        {"next directory past the end", patched32(good, 22, 100000)},
         {"tag of type LONG", exifTiff(6, {.type = 4})},
         {"tag of type SHORT, count 2", exifTiff(6, {.count = 2})},
         {"tag of type SHORT, count 0", exifTiff(6, {.count = 0})},
@@ -159,6 +157,39 @@ TEST(ExifOrientation, MalformedBlocksAreUpright) {
         EXPECT_EQ(readExifOrientation(testing::jpegWithExif(plainJpeg(), c.tiff)), 1);
         EXPECT_EQ(readExifOrientation(testing::pngWithExif(plainPng(), c.tiff)), 1);
     }
+}
+
+// The first directory's offset of the next one is never followed: a tool
+// that drops the thumbnail may leave it pointing past the block, or anywhere.
+TEST(ExifOrientation, AWholeFirstDirectoryIsReadWhateverItsNextOffsetSays) {
+    // The layout of exifTiff(6, {.next = n}): header (8), count (2) at 8, the
+    // entry at 10, the next offset at 22, the end at 26.
+    const struct {
+        const char* what;
+        std::uint32_t next;
+    } offsets[] = {
+        {"none", 0},
+        {"just past the block", 26},
+        {"far past the block", 100000},
+        {"0xFFFFFFFF", 0xFFFFFFFF},
+        {"to the directory itself", 8},
+        {"into the header", 4},
+        {"into the directory's entry", 12},
+    };
+    for (const auto& o : offsets)
+        for (const bool big : {false, true})
+            for (const std::uint16_t value : {std::uint16_t{5}, std::uint16_t{6}}) {
+                SCOPED_TRACE(std::string(o.what) + (big ? ", MM" : ", II") + ", value " + std::to_string(value));
+                const ExifBytes tiff = exifTiff(value, {.bigEndian = big, .next = o.next});
+                ASSERT_EQ(tiff.size(), 26u);
+                EXPECT_EQ(orientationInTiff(tiff), value);
+                EXPECT_EQ(readExifOrientation(testing::jpegWithExif(plainJpeg(), tiff)), value);
+                EXPECT_EQ(readExifOrientation(testing::pngWithExif(plainPng(), tiff)), value);
+                EXPECT_EQ(readExifOrientation(tiffFile(value, {.bigEndian = big, .next = o.next})), value);
+            }
+    // The offset itself must be there: a directory cut before it is not whole.
+    const ExifBytes tiff = exifTiff(6, {.next = 100000});
+    EXPECT_EQ(orientationInTiff(ExifBytes(tiff.begin(), tiff.end() - 1)), 1);
 }
 
 TEST(ExifOrientation, MalformedJpegAndPngContainersAreUpright) {

@@ -135,6 +135,30 @@ TEST(ClipboardBitmap, AV5BlockKeepsEachPixelsAlpha) {
     EXPECT_EQ(pixels->pixels, picture.pixels);
 }
 
+// CF_DIB, which most programs read without alpha: a picture with
+// transparency in it as it shows over white, every pixel opaque.
+TEST(ClipboardBitmap, APlainBlockShowsTransparencyOverWhite) {
+    testing::ArgbPicture picture = testing::bandedPicture(9, 6);
+    picture.pixels[8] = 0x00102030;  // wholly transparent, top right
+    BitmapObject bitmap;
+    ASSERT_TRUE(loadArgb(bitmap, picture));
+    const ByteArray block = clipboardBlockFromBitmap(bitmap);
+    ASSERT_EQ(block.size(), 40u + 9 * 6 * 4);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const std::uint8_t* stored = block.data() + 40 + 4 * (9 * (5 - y) + x);
+            const std::uint32_t got = std::uint32_t{stored[3]} << 24 | std::uint32_t{stored[2]} << 16 |
+                                      std::uint32_t{stored[1]} << 8 | stored[0];
+            const std::uint32_t pixel = picture.at(x, y);
+            const std::uint32_t expected = (pixel >> 24) == 0xFF ? pixel : testing::overWhite(pixel, pixel >> 24);
+            EXPECT_EQ(got, expected) << std::hex << x << "," << y;
+        }
+    EXPECT_EQ(block[40 + 4 * (9 * 5 + 8)], 0xFF);  // the transparent pixel is white
+    // The band, green C0 at alpha 80 over white: red and blue 7F, green DF.
+    EXPECT_EQ(block[40 + 4 * (9 * 3) + 1], 0xDF);
+    EXPECT_EQ(block[40 + 4 * (9 * 3) + 2], 0x7F);
+}
+
 TEST(ClipboardBitmap, TransparencyIsAnAlphaChannelWithAPixelNotOpaque) {
     const testing::ArgbPicture banded = testing::bandedPicture();
     const struct {

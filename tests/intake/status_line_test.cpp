@@ -1,5 +1,6 @@
 // The status line of the real main window: what a dropped file gave, why a
-// file gave no picture, and where the last save went.
+// file gave no picture (a photo that could not be turned upright too), and
+// where the last save went.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,12 +10,15 @@
 #include <vector>
 
 #include "host/control_text.h"
+#include "imaging/gdiplus_api.h"
 #include "imaging/guid_text.h"
 #include "intake/intake_messages.h"
 #include "intake/read_status.h"
 #include "shell/main_window_layout.h"
 #include "state/app_globals.h"
 #include "tabs/save_messages.h"
+#include "tests/support/oriented_pictures.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"
@@ -92,6 +96,43 @@ TEST_F(StatusLine, SaysWhyAFileGaveNoPictureAndTheSlotBehavesAsBefore) {
     showPage(kSplitPage);
     dropOn(ui::kSplitSourcePicture, {pathText(root / "notes.txt")});
     EXPECT_EQ(statusLine(), noPictureStatus("notes.txt", kNotPictureReason));
+}
+
+// GDI+'s mirror failing (as when memory runs out), every other turn going through.
+using RotateFlipFn = decltype(&Gdiplus::DllExports::GdipImageRotateFlip);
+RotateFlipFn& realRotateFlip() {
+    static RotateFlipFn real = nullptr;
+    return real;
+}
+Gdiplus::GpStatus WINGDIPAPI mirrorFailing(Gdiplus::GpImage* image, Gdiplus::RotateFlipType type) {
+    if (type == Gdiplus::RotateNoneFlipX) return Gdiplus::OutOfMemory;
+    return realRotateFlip()(image, type);
+}
+
+// A phone photo whose turn upright cannot be finished (orientation 5: a turn,
+// then a mirror that fails) is not shown half turned: the slot and the split
+// source show no picture and the status line names the file and says why.
+TEST_F(StatusLine, APhotoThatCannotBeTurnedUprightIsNamedAndNotShown) {
+    const std::string path = pathText(folder.path() / "phone.jpg");
+    writeWholeFile(testing::textPath(path), testing::orientedPicture(5, kJpegFormatText));
+    {
+        testing::StandIn<RotateFlipFn> turning(gdiplus::GdipImageRotateFlip, &mirrorFailing);
+        realRotateFlip() = turning.real();
+        dropOn(ui::kSlotPictures[0], {path});
+        EXPECT_EQ(statusLine(), noPictureStatus("phone.jpg", kNotTurnedReason));
+        EXPECT_FALSE(shown(ui::kSlotPictures[0]));
+        EXPECT_FALSE(shown(ui::kJoinPreview));
+        SetUp();
+        showPage(kSplitPage);
+        dropOn(ui::kSplitSourcePicture, {path});
+        EXPECT_EQ(statusLine(), noPictureStatus("phone.jpg", kNotTurnedReason));
+        EXPECT_FALSE(shown(ui::kSplitSourcePicture));
+    }
+    // With the turn whole again, the photo comes in upright: 40 wide, 60 tall.
+    SetUp();
+    dropOn(ui::kSlotPictures[0], {path});
+    EXPECT_EQ(statusLine(), "已读取 phone.jpg，40 × 60");
+    EXPECT_TRUE(shown(ui::kSlotPictures[0]));
 }
 
 TEST_F(StatusLine, SeveralFilesInOneDropNameTheFirstThatFailed) {

@@ -1,8 +1,8 @@
 // The clipboard through the real main window: pictures and files pasted with
 // Ctrl+V and from the picture boxes' menus (bitmaps with alpha keeping it),
 // the composed picture copied with Ctrl+C and from the previews' menus and made
-// only when it is pasted (with transparency as PNG and CF_DIBV5), the
-// clipboard never left open, and "另存为…".
+// only when it is pasted (with transparency as PNG and CF_DIBV5, and as CF_DIB
+// over white), the clipboard never left open, and "另存为…".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -105,6 +105,25 @@ bool clipboardFreeForOthers() {
 
 testing::Picture asPicture(const testing::ArgbPicture& picture) {
     return {picture.width, picture.height, picture.pixels};
+}
+
+// The pixels of a 32-bit CF_DIB block, the top row first, each with its
+// fourth byte as alpha; none when the block does not read.
+std::optional<std::vector<std::uint32_t>> dibPixelsWithFourthByte(const ByteArray& dib) {
+    const formats::BitmapBlock read = formats::readBitmapBlock(dib);
+    if (read.problem != formats::BitmapBlockProblem::none || read.layout.headerSize != 40 ||
+        read.layout.bitCount != 32 || read.layout.compression != BI_RGB)
+        return std::nullopt;
+    const std::optional<formats::ArgbPixels> pixels = formats::transparentPixels(dib, read.layout);
+    if (!pixels) return std::nullopt;
+    return pixels->pixels;
+}
+
+// The pixels as they show over white: what CF_DIB carries of a picture with transparency.
+std::vector<std::uint32_t> shownOverWhite(std::vector<std::uint32_t> pixels) {
+    for (std::uint32_t& pixel : pixels)
+        if ((pixel >> 24) != 0xFF) pixel = testing::overWhite(pixel, pixel >> 24);
+    return pixels;
 }
 
 // What the stand-ins for the clipboard's system functions saw.
@@ -534,6 +553,14 @@ TEST_F(ClipboardFlow, BitmapsWithAlphaArePastedWithTheirTransparency) {
         {"CF_DIBV5 with an alpha mask and a colour table of 5", CF_DIBV5, {124, BI_BITFIELDS, false, 5}, true},
         {"CF_DIBV5 plain with alpha bytes", CF_DIBV5, {124, BI_RGB, true}, true},
         {"CF_DIBV5 without an alpha mask", CF_DIBV5, {124, BI_BITFIELDS, false, 0, 0}, false},
+        {"CF_DIBV5 with its masks repeated after the header",
+         CF_DIBV5,
+         {124, BI_BITFIELDS, false, 0, 0xFF000000, true, true},
+         true},
+        {"CF_DIBV5 with its masks repeated after the header, top-down",
+         CF_DIBV5,
+         {124, BI_BITFIELDS, true, 0, 0xFF000000, true, true},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -677,13 +704,11 @@ TEST_F(ClipboardFlow, APictureWithTransparencyIsCopiedAsPngAndAsABitmapWithAlpha
     EXPECT_EQ(fromPng.format, kPngFormatText);
     EXPECT_EQ(fromPng.picture.pixels, picture.pixels);
 
-    // CF_DIB stays as it is for every picture: 40 bytes of header, 32 bits plain.
-    const ByteArray dib = clipboardData(CF_DIB);
-    const formats::BitmapBlock dibRead = formats::readBitmapBlock(dib);
-    ASSERT_EQ(dibRead.problem, formats::BitmapBlockProblem::none);
-    EXPECT_EQ(dibRead.layout.headerSize, 40u);
-    EXPECT_EQ(dibRead.layout.bitCount, 32u);
-    EXPECT_EQ(dibRead.layout.compression, static_cast<std::uint32_t>(BI_RGB));
+    // CF_DIB, 40 bytes of header and 32 bits plain, as the picture shows over
+    // white: programs that read only that format show no black where it is clear.
+    const std::optional<std::vector<std::uint32_t>> fromDib = dibPixelsWithFourthByte(clipboardData(CF_DIB));
+    ASSERT_TRUE(fromDib);
+    EXPECT_EQ(*fromDib, shownOverWhite(picture.pixels));
     EXPECT_EQ(renders, (std::vector<UINT>{CF_DIBV5, host::pngClipboardFormat(), CF_DIB}));
 
     // An opaque preview offers what it always did: CF_DIB and PNG, no more.
@@ -729,6 +754,49 @@ TEST_F(ClipboardFlow, ACopiedJoinOfATransparentLogoKeepsItsAlpha) {
     const testing::DecodedPicture fromPng = testing::decodePicture(clipboardData(host::pngClipboardFormat()));
     ASSERT_TRUE(fromPng.loaded);
     EXPECT_EQ(fromPng.picture.pixels, saved.picture.pixels);
+    // CF_DIB: over white, the clear corner white, the soft edge lightened.
+    const std::optional<std::vector<std::uint32_t>> fromDib = dibPixelsWithFourthByte(clipboardData(CF_DIB));
+    ASSERT_TRUE(fromDib);
+    EXPECT_EQ(*fromDib, shownOverWhite(saved.picture.pixels));
+    EXPECT_EQ((*fromDib)[static_cast<std::size_t>(at.clearY * saved.picture.width + at.clearX)], 0xFFFFFFFFu);
+}
+
+// The split tab's copy of a transparent logo, cut by lines: PNG and CF_DIBV5
+// keep the alpha, CF_DIB shows it over white.
+TEST_F(ClipboardFlow, ACopiedSplitOfATransparentLogoPastesRightInEveryFormat) {
+    showPage(kSplitPage);
+    host::writeText(ui::kRowCountBox, "2");
+    host::writeText(ui::kThicknessBox, "2");
+    host::writeColour(ui::kColourPicker, RGB(0, 0, 255));
+    const std::string logo = testing::pathText(folder.path() / "logo.png");
+    testing::writePicture(testing::textPath(logo), testing::logoPicture(48, 36, 0x3366CC), kPngFormatText);
+    dropOn(ui::kSplitSourcePicture, {logo});
+    pressControlKey(ui::kCopyKey);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_TRUE(IsClipboardFormatAvailable(CF_DIBV5));
+
+    const testing::DecodedPicture fromPng = testing::decodePicture(clipboardData(host::pngClipboardFormat()));
+    ASSERT_TRUE(fromPng.loaded);
+    ASSERT_EQ(fromPng.picture.width, 48);
+    ASSERT_EQ(fromPng.picture.height, 36);
+    const testing::LogoPoints at = testing::logoPoints(48, 36);
+    EXPECT_EQ(fromPng.picture.at(at.clearX, at.clearY) >> 24, 0u);
+    EXPECT_EQ(fromPng.picture.at(at.halfX, at.halfY) >> 24, testing::kLogoEdgeAlpha);
+    EXPECT_EQ(fromPng.picture.at(at.clearX, 17), kBlue);  // the line between the two rows
+
+    const ByteArray v5 = clipboardData(CF_DIBV5);
+    const formats::BitmapBlock read = formats::readBitmapBlock(v5);
+    ASSERT_EQ(read.problem, formats::BitmapBlockProblem::none);
+    const std::optional<formats::ArgbPixels> fromV5 = formats::transparentPixels(v5, read.layout);
+    ASSERT_TRUE(fromV5);
+    EXPECT_EQ(fromV5->pixels, fromPng.picture.pixels);
+
+    const std::optional<std::vector<std::uint32_t>> fromDib = dibPixelsWithFourthByte(clipboardData(CF_DIB));
+    ASSERT_TRUE(fromDib);
+    EXPECT_EQ(*fromDib, shownOverWhite(fromPng.picture.pixels));
+    EXPECT_EQ((*fromDib)[static_cast<std::size_t>(at.clearY * 48 + at.clearX)], 0xFFFFFFFFu);
+    EXPECT_EQ((*fromDib)[static_cast<std::size_t>(at.halfY * 48 + at.halfX)],
+              testing::overWhite(0x3366CC, testing::kLogoEdgeAlpha));
 }
 
 TEST_F(ClipboardFlow, WhenTheMemoryForAFormatCannotBeHadNothingIsLeftOpenOrBehind) {

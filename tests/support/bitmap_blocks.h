@@ -50,6 +50,7 @@ struct BlockShape {
     std::uint32_t coloursUsed = 0;         // biClrUsed: colour table entries between the masks and the pixels
     std::uint32_t alphaMask = 0xFF000000;  // with masks: in a larger header, or the fourth mask after 40 bytes
     bool alphaBytes = true;                // the pixels' fourth bytes hold alpha (else zero)
+    bool masksRepeated = false;            // a larger header's masks written again after it (three of them)
 };
 
 // The picture as a 32-bit block: red, green and blue in the usual bytes
@@ -57,7 +58,12 @@ struct BlockShape {
 // colour table of coloursUsed entries, then the pixels.
 inline std::vector<std::uint8_t> block32(const ArgbPicture& picture, const BlockShape& shape) {
     const bool masked = shape.compression == 3 || shape.compression == 6;
-    const std::size_t maskBytes = shape.headerSize == 40 && masked ? (shape.compression == 6 ? 16 : 12) : 0;
+    // Masks between the header and the colour table.
+    std::size_t maskBytes = 0;
+    if (shape.headerSize == 40 && masked)
+        maskBytes = shape.compression == 6 ? 16 : 12;
+    else if (shape.masksRepeated)
+        maskBytes = 12;
     const std::size_t pixelOffset = shape.headerSize + maskBytes + 4 * std::size_t{shape.coloursUsed};
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(picture.width);
     std::vector<std::uint8_t> bytes(pixelOffset + rowBytes * static_cast<std::size_t>(picture.height));
@@ -77,6 +83,8 @@ inline std::vector<std::uint8_t> block32(const ArgbPicture& picture, const Block
         if (shape.headerSize > 40 || shape.compression == 6) putLittle(bytes, 52, shape.alphaMask);
     }
     if (shape.headerSize > 40) putLittle(bytes, 56, 0x73524742);  // sRGB
+    if (shape.headerSize > 40 && shape.masksRepeated)
+        for (std::size_t i = 0; i < 3; ++i) putLittle(bytes, shape.headerSize + 4 * i, 0x00FF0000u >> (8 * i));
     // A colour table of grey entries that must not be taken for pixels.
     for (std::uint32_t i = 0; i < shape.coloursUsed; ++i)
         putLittle(bytes, shape.headerSize + maskBytes + 4 * i, 0x00777777 + i);

@@ -76,6 +76,10 @@ ExifBytes exifTiff(std::optional<std::uint16_t> value, const ExifLayout& layout)
     for (int i = 0; i < layout.entriesBefore; ++i) w.entry(static_cast<std::uint16_t>(0x0100 + i % 16), 4, 1, 7);
     if (value) w.entry(kOrientationTag, layout.type, layout.count, *value);
     for (int i = 0; i < layout.entriesAfter; ++i) w.entry(static_cast<std::uint16_t>(0x0200 + i), 4, 1, 9);
+    if (layout.next) {
+        w.u32(*layout.next);
+        return out;
+    }
     // The next directory: an empty one right after this.
     const auto next = static_cast<std::uint32_t>(out.size() + 4);
     w.u32(next);

@@ -26,10 +26,15 @@ struct ExifLayout {
     // The Orientation entry's type and count as written (SHORT, 1).
     std::uint16_t type = 3;
     std::uint32_t count = 1;
+    // The first directory's offset of the next one as written, the block then
+    // ending with it (as when a tool drops the thumbnail and leaves the
+    // offset); none: it points on to an empty directory right after it.
+    std::optional<std::uint32_t> next = std::nullopt;
 };
 
 // A TIFF structure whose first directory holds the Orientation entry with
-// `value` (none: no such entry), and points on to a second, empty directory.
+// `value` (none: no such entry), and points on to a second, empty directory
+// (or where layout.next says).
 ExifBytes exifTiff(std::optional<std::uint16_t> value, const ExifLayout& layout = {});
 
 // A JPEG with an APP1 "Exif\0\0" segment holding `tiff` put after the start
