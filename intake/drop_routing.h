@@ -28,8 +28,8 @@ inline constexpr std::size_t kSplitSourceSlot = 4;
 std::optional<std::size_t> slotOfPictureBox(std::string_view pictureBox);
 
 // Finds the slot whose picture box is under the mouse (only the tab on show
-// can match) and routes the paths to it and the join slots that follow, one
-// routeDroppedFile each (fillSlotsFrom); when there are more paths than slots
+// can match) and routes the paths to it and the join slots that follow
+// (fillSlotsFrom); when there are more paths than slots
 // from there on, the rest is left out and one message says how many.
 // Anywhere else nothing changes.
 void routeDroppedFiles(const std::vector<std::string>& paths);
