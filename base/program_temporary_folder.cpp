@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/path_names.h"
 #include "base/text_conversion.h"
 
 namespace pixmora {
@@ -19,7 +20,7 @@ unsigned& filesMade() {
     return count;
 }
 
-// The user's temporary folder, with its trailing separator.
+// The user's temporary folder, as Windows gives it (with a trailing separator).
 std::wstring userTemporaryFolder() {
     wchar_t buffer[MAX_PATH + 1] = {};
     const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
@@ -35,7 +36,8 @@ std::string programTemporaryFolder() {
         const std::wstring parent = userTemporaryFolder();
         if (parent.empty()) return {};
         // One folder per process, so that two windows never remove each other's files.
-        const std::wstring path = parent + L"Pixmora-" + std::to_wstring(GetCurrentProcessId());
+        const std::wstring path =
+            toWideText(pathInFolder(wideToText(parent), "Pixmora-" + std::to_string(GetCurrentProcessId())));
         if (!CreateDirectoryW(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return {};
         folder = path;
     }
@@ -45,7 +47,7 @@ std::string programTemporaryFolder() {
 std::string newProgramTemporaryFile(std::string_view ending) {
     const std::string folder = programTemporaryFolder();
     if (folder.empty()) return {};
-    return folder + "\\" + std::to_string(++filesMade()) + std::string(ending);
+    return pathInFolder(folder, std::to_string(++filesMade()) + std::string(ending));
 }
 
 void removeProgramTemporaryFolder() {

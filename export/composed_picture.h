@@ -17,7 +17,7 @@ namespace pixmora {
 
 enum class ComposeProblem {
     none,
-    noFirstSlotPicture,  // join: slot 1 has no path, or the file cannot be read or decoded
+    noFirstSlotPicture,  // join: no slot is filled, or the first filled one gives no picture
     noSplitSource,       // split: no source, or it cannot be read or decoded
     noEncoder,           // the source's format cannot be written (an icon, a metafile)
     emptyCanvas,         // nothing to draw on: no filled slot, or a picture without pixels

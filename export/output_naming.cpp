@@ -66,11 +66,14 @@ std::string randomName(int length, const RandomSource& random) {
 std::string randomName(int length) { return randomName(length, systemRandomSource()); }
 
 std::string outputPath(std::string_view folder, std::string_view prefix, std::string_view name) {
-    std::string path(folder);
-    path += prefix;
-    path += name;
-    path += kOutputExtension;
-    return path;
+    std::string file(prefix);
+    file += name;
+    file += kOutputExtension;
+    // Without a folder the prefix's separator stays in front, so the save
+    // buttons refuse the path; in a folder, pathInFolder puts the one separator.
+    if (folder.empty()) return file;
+    const std::size_t named = file.find_first_not_of("\\/");
+    return pathInFolder(folder, std::string_view(file).substr(named == std::string::npos ? file.size() : named));
 }
 
 std::string chooseOutputPath(std::string_view folder, std::string_view prefix, const RandomSource& random) {

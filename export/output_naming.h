@@ -27,8 +27,11 @@ RandomSource systemRandomSource();
 std::string randomName(int length, const RandomSource& random);
 std::string randomName(int length);
 
-// folder + prefix + name + ".JPG", joined as they are: a drive root "D:\"
-// gives two separators in a row, and no folder gives a path beginning with "\".
+// The file prefix + name + ".JPG" in the folder, with one separator between
+// them whether the folder ends in one or not ("D:\" gives "D:\拼接图_…",
+// "D:\pics\" the same as "D:\pics"): the prefix's leading separator joins it
+// to a folder only through pathInFolder. No folder gives a path beginning
+// with "\", which the save buttons refuse.
 std::string outputPath(std::string_view folder, std::string_view prefix, std::string_view name);
 
 // A fresh output path in `folder` whose file does not exist yet: a drawn name

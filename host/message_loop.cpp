@@ -5,14 +5,16 @@
 #include "host/control_registry.h"
 #include "host/keyboard_navigation.h"
 #include "host/keyboard_shortcuts.h"
+#include "host/picture_drag.h"
 
 namespace pixmora::host {
 namespace {
 
 void dispatch(MSG& message) {
-    // Every key of the window comes this way: shortcuts, then moving around,
-    // then the dialog manager (radio groups) and the focused control.
-    if (runShortcutKey(message) || runNavigationKey(message)) return;
+    // Every key of the window comes this way: Escape ending a picture's drag,
+    // shortcuts, then moving around, then the dialog manager (radio groups)
+    // and the focused control.
+    if (cancelPictureDragOnEscape(message) || runShortcutKey(message) || runNavigationKey(message)) return;
     HWND window = mainWindowHandle();
     if (window && IsDialogMessageW(window, &message)) return;
     TranslateMessage(&message);

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "base/path_names.h"
 #include "base/text_conversion.h"
 #include "host/open_dialog_api.h"
 
@@ -11,11 +12,6 @@ namespace {
 // Room for a few hundred long paths in the dialog's answer.
 constexpr std::size_t kAnswerRoom = 65536;
 
-std::wstring joinedPath(const std::wstring& folder, const std::wstring& name) {
-    if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) return folder + name;
-    return folder + L'\\' + name;
-}
-
 }  // namespace
 
 std::vector<std::string> pathsOfOpenAnswer(const wchar_t* answer) {
@@ -23,7 +19,8 @@ std::vector<std::string> pathsOfOpenAnswer(const wchar_t* answer) {
     for (const wchar_t* part = answer; *part; part += std::wcslen(part) + 1) parts.emplace_back(part);
     std::vector<std::string> paths;
     if (parts.size() == 1) paths.push_back(wideToText(parts[0]));
-    for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(wideToText(joinedPath(parts[0], parts[i])));
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        paths.push_back(pathInFolder(wideToText(parts[0]), wideToText(parts[i])));
     return paths;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "host/control_registry.h"
 #include "host/picture_box.h"
@@ -75,10 +76,13 @@ void frameTarget(HWND target) {
     if (target) InvalidateRect(target, nullptr, FALSE);
 }
 
-// Ends the gesture, whatever state it is in; the frame goes.
+// Ends the gesture, whatever state it is in: the frame goes, and the mouse
+// is let go when the source still holds it. The gesture is over before the
+// capture goes, so the WM_CAPTURECHANGED that follows finds nothing to end.
 void endGesture() {
     frameTarget(nullptr);
-    gesture() = Gesture{};
+    const HWND source = std::exchange(gesture(), Gesture{}).source;
+    if (source && GetCapture() == source) ReleaseCapture();
 }
 
 void onPressed(HWND box, LPARAM lParam) {
@@ -103,7 +107,6 @@ void onReleased(HWND box, LPARAM lParam) {
     const Gesture ended = gesture();
     const HWND target = ended.dragging ? targetUnder(box, screenPoint(box, lParam)) : nullptr;
     endGesture();
-    ReleaseCapture();
     const Member member = memberOf(box);
     const RegisteredControl* from = findControl(box);
     const RegisteredControl* to = target ? findControl(target) : nullptr;
@@ -137,8 +140,21 @@ bool handlePictureDragMessage(HWND box, UINT message, LPARAM lParam) {
         // Another window took the mouse (a message box, Alt+Tab): no drop.
         if (ours) endGesture();
         return false;
+    case WM_DESTROY:
+        // The source going ends the gesture; a target going loses its frame.
+        if (ours)
+            endGesture();
+        else if (gesture().target == box)
+            gesture().target = nullptr;
+        return false;
     default: return false;
     }
+}
+
+bool cancelPictureDragOnEscape(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE || !gesture().source) return false;
+    endGesture();
+    return true;
 }
 
 bool isPictureDropTarget(HWND box) { return box && gesture().target == box; }

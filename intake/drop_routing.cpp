@@ -18,26 +18,17 @@
 #include "intake/no_picture_reason.h"
 #include "intake/read_status.h"
 #include "state/app_globals.h"
+#include "state/join_slots.h"
 #include "state/kept_pictures.h"
 #include "ui/main_window_controls.h"
 
 namespace pixmora {
 namespace {
 
-struct Slot {
-    ui::ControlName pictureBox;
-    std::optional<std::string>* path;
-    ui::ControlName label;
-};
-
-// In the order the slots are tried.
-const Slot kSlots[] = {
-    {ui::kSlotPictures[0], &slotPath1, ui::kSlotLabels[0]},
-    {ui::kSlotPictures[1], &slotPath2, ui::kSlotLabels[1]},
-    {ui::kSlotPictures[2], &slotPath3, ui::kSlotLabels[2]},
-    {ui::kSlotPictures[3], &slotPath4, ui::kSlotLabels[3]},
-    {ui::kSplitSourcePicture, &splitSourcePath, ui::kSplitSourceLabel},
-};
+// The picture box of a routing slot: join slots 0 to 3, then the split source.
+ui::ControlName pictureBoxOf(std::size_t slot) {
+    return slot < ui::kSlotCount ? ui::kSlotPictures[slot] : ui::kSplitSourcePicture;
+}
 
 // The names of the drop being delivered.
 std::vector<std::string>& namesOfThisDrop() {
@@ -57,6 +48,42 @@ void writeReadStatus(std::size_t slot, const std::vector<SlotReading>& readings)
     host::writeText(ui::kStatusLine, status);
 }
 
+// Puts the path into the slot without saying what it gave: a join slot into
+// the slots' model (the window shows it when the model tells), the split
+// source, which is no part of that model, into its path, label and box (its
+// label's handler shows the split). False when the window has no such slot.
+bool storeInSlot(std::size_t slot, const std::string& path, const std::optional<std::string>& label) {
+    if (slot > kSplitSourceSlot || !host::controlHandle(pictureBoxOf(slot))) return false;
+    const std::string name = label ? *label : std::string(fileTitleOf(path));
+    if (slot < ui::kSlotCount) {
+        joinSlots().fill(slot, path, name);
+        return true;
+    }
+    splitSourcePath = path;
+    host::writeText(ui::kSplitSourceLabel, name);
+    // The picture the split preview has just decoded, kept, not decoded again.
+    const DecodedPictures picture = keptPictures().load({path});
+    host::setPictureBoxImage(host::controlHandle(ui::kSplitSourcePicture), picture[0] ? &picture[0]->image() : nullptr);
+    return true;
+}
+
+// What the file put into the slot gave, for the status line.
+SlotReading readingOf(std::size_t slot, const std::string& path, const std::optional<std::string>& label) {
+    SlotReading reading;
+    reading.name = label ? *label : std::string(fileNameOf(path));
+    // Decoded already by the preview, and kept.
+    const std::shared_ptr<DecodedPicture> picture =
+        slot < ui::kSlotCount ? joinSlots().picture(slot) : keptPictures().load({path})[0];
+    if (picture) {
+        reading.read = true;
+        reading.width = picture->pixelWidth();
+        reading.height = picture->pixelHeight();
+    } else {
+        reading.whyNot = whyNoPicture(path);
+    }
+    return reading;
+}
+
 }  // namespace
 
 INT_PTR CALLBACK onFileDropped(const void* name) {
@@ -73,37 +100,21 @@ void onDropEnded() {
 }
 
 std::optional<std::size_t> slotOfPictureBox(std::string_view pictureBox) {
-    for (std::size_t slot = 0; slot < std::size(kSlots); ++slot)
-        if (kSlots[slot].pictureBox == pictureBox) return slot;
+    for (std::size_t slot = 0; slot <= kSplitSourceSlot; ++slot)
+        if (pictureBoxOf(slot) == pictureBox) return slot;
     return std::nullopt;
 }
 
 std::optional<SlotReading> routeDroppedFile(std::size_t slot, const std::string& path,
                                             std::optional<std::string> label) {
-    if (slot >= std::size(kSlots)) return std::nullopt;
-    HWND box = host::controlHandle(kSlots[slot].pictureBox);
-    if (!box) return std::nullopt;
-    *kSlots[slot].path = path;
-    SlotReading reading;
-    reading.name = label ? *label : std::string(fileNameOf(path));
-    host::writeText(kSlots[slot].label, label ? *label : std::string(fileTitleOf(path)));
-    // The picture the preview has just decoded, kept, not decoded again.
-    const DecodedPictures picture = keptPictures().load({path});
-    host::setPictureBoxImage(box, picture[0] ? &picture[0]->image() : nullptr);
-    if (picture[0]) {
-        reading.read = true;
-        reading.width = picture[0]->pixelWidth();
-        reading.height = picture[0]->pixelHeight();
-    } else {
-        reading.whyNot = whyNoPicture(path);
-    }
-    return reading;
+    if (!storeInSlot(slot, path, label)) return std::nullopt;
+    return readingOf(slot, path, label);
 }
 
 void routeDroppedFiles(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
-    for (std::size_t slot = 0; slot < std::size(kSlots); ++slot) {
-        HWND box = host::controlHandle(kSlots[slot].pictureBox);
+    for (std::size_t slot = 0; slot <= kSplitSourceSlot; ++slot) {
+        HWND box = host::controlHandle(pictureBoxOf(slot));
         if (!box || host::windowUnderMouse() != box) continue;
         fillSlotsFrom(slot, paths);
         return;
@@ -111,11 +122,18 @@ void routeDroppedFiles(const std::vector<std::string>& paths) {
 }
 
 void fillSlotsFrom(std::size_t slot, const std::vector<std::string>& paths) {
-    if (slot >= std::size(kSlots)) return;
+    if (slot > kSplitSourceSlot) return;
     const std::size_t taken = std::min(paths.size(), roomFrom(slot));
+    // All the files go in before the window shows them, so the preview is
+    // composed once, with the new pictures decoded side by side, and the
+    // status line tells its note as it is now.
+    std::vector<std::size_t> stored;
+    joinSlots().changeTogether([&] {
+        for (std::size_t i = 0; i < taken; ++i)
+            if (storeInSlot(slot + i, paths[i], std::nullopt)) stored.push_back(i);
+    });
     std::vector<SlotReading> readings;
-    for (std::size_t i = 0; i < taken; ++i)
-        if (auto reading = routeDroppedFile(slot + i, paths[i])) readings.push_back(*reading);
+    for (const std::size_t i : stored) readings.push_back(readingOf(slot + i, paths[i], std::nullopt));
     writeReadStatus(slot, readings);
     if (paths.size() > taken) host::showMessage(tooManyFilesMessage(paths.size(), taken));
 }
@@ -126,17 +144,19 @@ void fillSlot(std::size_t slot, const std::string& path, std::optional<std::stri
 
 void showSlotPictureAgain(std::string_view pictureBox) {
     const std::optional<std::size_t> slot = slotOfPictureBox(pictureBox);
-    if (!slot || !kSlots[*slot].path->has_value()) return;
-    const DecodedPictures picture = keptPictures().load({*kSlots[*slot].path});
-    if (picture[0]) host::setPictureBoxImage(host::controlHandle(pictureBox), &picture[0]->image());
+    if (!slot) return;
+    std::shared_ptr<DecodedPicture> picture;
+    if (*slot < ui::kSlotCount)
+        picture = joinSlots().picture(*slot);
+    else if (splitSourcePath)
+        picture = keptPictures().load({*splitSourcePath})[0];
+    if (picture) host::setPictureBoxImage(host::controlHandle(pictureBox), &picture->image());
 }
 
-bool slotFilled(std::size_t slot) { return slot < std::size(kSlots) && kSlots[slot].path->has_value(); }
-
-std::optional<std::size_t> firstEmptyJoinSlot() {
-    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
-        if (!slotFilled(slot)) return slot;
-    return std::nullopt;
+bool slotFilled(std::size_t slot) {
+    return slot < ui::kSlotCount ? joinSlots().filled(slot) : slot == kSplitSourceSlot && splitSourcePath.has_value();
 }
+
+std::optional<std::size_t> firstEmptyJoinSlot() { return joinSlots().firstEmpty(); }
 
 }  // namespace pixmora

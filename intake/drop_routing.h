@@ -28,22 +28,25 @@ inline constexpr std::size_t kSplitSourceSlot = 4;
 std::optional<std::size_t> slotOfPictureBox(std::string_view pictureBox);
 
 // Finds the slot whose picture box is under the mouse (only the tab on show
-// can match) and routes the paths to it and the join slots that follow, one
-// routeDroppedFile each (fillSlotsFrom); when there are more paths than slots
+// can match) and routes the paths to it and the join slots that follow
+// (fillSlotsFrom); when there are more paths than slots
 // from there on, the rest is left out and one message says how many.
 // Anywhere else nothing changes.
 void routeDroppedFiles(const std::vector<std::string>& paths);
 
-// Fills the slots from `slot` on with the paths in order, one routeDroppedFile
-// each, as a drop of them on that slot's picture box does; writes what they
-// gave into the status line and says how many were left out.
+// Fills the slots from `slot` on with the paths in order, as a drop of them
+// on that slot's picture box does: all go into the join's slots together
+// (joinSlots().changeTogether), so the window shows them and composes the
+// preview once; then what they gave, and the preview's note, go into the
+// status line, and a message says how many were left out.
 void fillSlotsFrom(std::size_t slot, const std::vector<std::string>& paths);
 
-// One dropped path into the slot: stores it in the slot's path global, writes
-// the label (which raises the label's handler) and the file's picture into the
-// slot's picture box. With no label given, the label is the file's title.
-// Gives what the file gave, for the status line; none when the window has no
-// such slot.
+// One dropped path into the slot: a join slot takes it in the slots' model
+// (state/join_slots.h), whose observer shows the label, the picture and the
+// preview; the split source stores it in splitSourcePath and writes its label
+// (which raises the label's handler) and picture box. With no label given,
+// the slot is shown by the file's title (fileTitleOf). Gives what the file
+// gave, for the status line; none when the window has no such slot.
 std::optional<SlotReading> routeDroppedFile(std::size_t slot, const std::string& path,
                                             std::optional<std::string> label = std::nullopt);
 
@@ -55,7 +58,7 @@ void fillSlot(std::size_t slot, const std::string& path, std::optional<std::stri
 // the file's picture cannot be had any more, the box keeps what it shows.
 void showSlotPictureAgain(std::string_view pictureBox);
 
-// Whether the slot holds a file.
+// Whether the slot holds a file (for a join slot, as the slots' model says).
 bool slotFilled(std::size_t slot);
 
 // The first join slot that holds no file; none when all four do.

@@ -10,6 +10,7 @@
 #include "join/grid_geometry.h"
 #include "join/join_drawing.h"
 #include "join/join_geometry.h"
+#include "join/joined_slots.h"
 #include "join/overlap_geometry.h"
 #include "join/picture_lines.h"
 
@@ -89,17 +90,18 @@ std::vector<bool> transparentPictures(const DecodedPictures& slots, const JoinAr
 ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     composing::PhaseClock clock(settings.phaseObserver);
     const bool stitching = settings.removeOverlap && !settings.grid;
-    std::vector<std::optional<std::string>> paths(settings.slotPaths.begin(), settings.slotPaths.end());
-    if (stitching) paths.resize(static_cast<std::size_t>(std::clamp(settings.count, 0, 4)));
-    if (settings.grid || stitching) paths.insert(paths.end(), settings.morePaths.begin(), settings.morePaths.end());
+    const JoinedSlots joined =
+        joinedSlots(settings.slotPaths, settings.count, settings.grid, stitching, settings.morePaths);
+    const std::vector<std::optional<std::string>>& paths = joined.paths;
     DecodedPictures slots = composing::loadPictures(settings.loadPictures, paths, settings.orientation);
     for (std::size_t k = 0; k < slots.size(); ++k)
         if (!slots[k] && paths[k] && settings.refuseUnreadablePictures)
             return composing::unreadable(static_cast<int>(k));
     clock.finished(ComposePhase::decode);
 
-    if (slots.empty() || !slots[0]) return composing::failed(ComposeProblem::noFirstSlotPicture);
-    const std::string format = settings.outputFormat ? *settings.outputFormat : slots[0]->rawFormat();
+    if (joined.first >= slots.size() || !slots[joined.first])
+        return composing::failed(ComposeProblem::noFirstSlotPicture);
+    const std::string format = settings.outputFormat ? *settings.outputFormat : slots[joined.first]->rawFormat();
     if (encoderClsidForFormat(format).empty()) return composing::failed(ComposeProblem::noEncoder, format);
 
     std::int32_t cellWidth = 0;
@@ -110,7 +112,7 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
         cellHeight = std::max(cellHeight, composing::wholePixels(slot->dimension().height));
     }
     // The first picture's resolution goes to the canvas, whatever part of it is drawn.
-    const std::shared_ptr<DecodedPicture> first = slots[0];
+    const std::shared_ptr<DecodedPicture> first = slots[joined.first];
     Stitching stitched;
     if (stitching) {
         stitched = stitchPictures(slots, settings.stacked);

@@ -18,10 +18,12 @@
 namespace pixmora {
 
 struct JoinSettings : CompositionSettings {
-    // The pictures of slots 1 to 4; a slot without a path was never filled
-    // and counts as a picture of 0 x 0 that draws nothing.
+    // The pictures of slots 1 to 4; a slot without a path is empty. A row or
+    // column takes the filled slots in slot order, skipping the empty ones; a
+    // grid keeps each slot in its cell (joinedSlots).
     std::array<std::optional<std::string>, 4> slotPaths;
-    // How many slots count as filled, 0 to 4: the number of cells.
+    // How many slots are filled, 0 to 4: the number of cells of a row or
+    // column, taken from the first filled slots on.
     int count = 0;
     bool stacked = false;  // one column instead of one row
     // A grid of gridColumns x gridRows cells, filled row by row (slot k in
@@ -53,9 +55,11 @@ struct JoinSettings : CompositionSettings {
 // one, the pairs one after another for more; "" for none.
 std::string overlapNotFoundText(const std::vector<std::size_t>& seams);
 
-// Composes the joined picture, encoded in the format of slot 1's picture
-// (a PNG in slot 1 gives PNG bytes whatever the other slots hold) unless the
-// settings name another, with slot 1's resolution. The cell
+// Composes the joined picture, encoded in the format of the first filled
+// slot's picture (a PNG there gives PNG bytes whatever the other slots hold)
+// unless the settings name another, with that picture's resolution; when the
+// first filled slot gives no picture (or none is filled) there is none
+// (noFirstSlotPicture). The cell
 // is as wide as the widest picture and as high as the highest, taken apart.
 ComposedPicture composeJoin(const JoinSettings& settings);
 

@@ -4,16 +4,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/busy_cursor.h"
 #include "host/control_access.h"
 #include "host/picture_box.h"
 #include "join/join_composition.h"
+#include "join/preview_note.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"
 #include "tabs/shared_settings.h"
 #include "state/app_globals.h"
 #include "ui/main_window_controls.h"
+#include "state/join_slots.h"
 #include "state/kept_pictures.h"
 #include "tabs/picture_copying.h"
 #include "tabs/preview_showing.h"
@@ -22,8 +25,9 @@ namespace pixmora {
 namespace {
 
 JoinSettings readJoinSettings() {
+    countFilledSlots();
     JoinSettings settings;
-    settings.slotPaths = {slotPath1, slotPath2, slotPath3, slotPath4};
+    settings.slotPaths = joinSlots().paths();
     settings.count = joinCount;
     settings.stacked = host::readTickState(ui::kStacked) == 1;
     settings.grid = host::readTickState(ui::kGrid) == 1;
@@ -34,68 +38,15 @@ JoinSettings readJoinSettings() {
     return settings;
 }
 
-std::optional<std::string>* const kSlotPaths[] = {&slotPath1, &slotPath2, &slotPath3, &slotPath4};
-
-// While set, a label's change does not compose the preview: two slots are
-// being swapped, and the preview waits until both are in place.
-bool previewHeld = false;
-
-struct HeldPreview {
-    HeldPreview() { previewHeld = true; }
-    ~HeldPreview() { previewHeld = false; }
-    HeldPreview(const HeldPreview&) = delete;
-    HeldPreview& operator=(const HeldPreview&) = delete;
-};
-
 std::optional<std::size_t> slotOfBox(std::string_view pictureBox) {
     for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
         if (ui::kSlotPictures[slot] == pictureBox) return slot;
     return std::nullopt;
 }
 
-bool slotFilled(std::size_t slot) { return host::readText(ui::kSlotLabels[slot]) != ui::kSlotLabelDefaults[slot]; }
-
-// The slot's picture box shows the picture of the slot's path, or nothing.
-void showSlotPicture(std::size_t slot) {
-    const std::optional<std::string>& path = *kSlotPaths[slot];
-    const DecodedPictures picture = keptPictures().load({path});
-    host::setPictureBoxImage(host::controlHandle(ui::kSlotPictures[slot]),
-                             path && picture[0] ? &picture[0]->image() : nullptr);
-}
-
-// Swaps two slots, path, label and picture (with an empty slot: the picture
-// moves there); the preview is composed once, with both in place.
-void swapJoinSlots(std::size_t a, std::size_t b) {
-    if (a == b || a >= ui::kSlotCount || b >= ui::kSlotCount) return;
-    const std::string labelA = slotFilled(a) ? host::readText(ui::kSlotLabels[a]) : "";
-    const std::string labelB = slotFilled(b) ? host::readText(ui::kSlotLabels[b]) : "";
-    std::swap(*kSlotPaths[a], *kSlotPaths[b]);
-    showSlotPicture(a);
-    showSlotPicture(b);
-    {
-        const HeldPreview held;
-        host::writeText(ui::kSlotLabels[a], labelB.empty() ? std::string(ui::kSlotLabelDefaults[a]) : labelB);
-    }
-    host::writeText(ui::kSlotLabels[b], labelA.empty() ? std::string(ui::kSlotLabelDefaults[b]) : labelA);
-}
-
-// Moves the box's slot `step` places (-1 left, 1 right) when there is a slot there.
-void moveSlotBy(std::string_view pictureBox, int step) {
-    const std::optional<std::size_t> slot = slotOfBox(pictureBox);
-    if (!slot || !slotFilled(*slot)) return;
-    const auto other = static_cast<std::ptrdiff_t>(*slot) + step;
-    if (other >= 0 && other < static_cast<std::ptrdiff_t>(ui::kSlotCount))
-        swapJoinSlots(*slot, static_cast<std::size_t>(other));
-}
-
 }  // namespace
 
-void countFilledSlots() {
-    std::int32_t count = 0;
-    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
-        if (host::readText(ui::kSlotLabels[slot]) != ui::kSlotLabelDefaults[slot]) ++count;
-    joinCount = count;
-}
+void countFilledSlots() { joinCount = static_cast<std::int32_t>(joinSlots().filledCount()); }
 
 ComposedPicture renderJoinPreview() { return composeJoinCanvas(readJoinSettings()); }
 
@@ -107,48 +58,51 @@ ExportResult exportJoinPicture() {
 }
 
 void refreshJoinPreview() {
-    if (previewHeld) return;
     host::BusyCursor busy;
-    countFilledSlots();
     ComposedPicture preview = renderJoinPreview();
     showComposedPicture(ui::kJoinPreview, preview);
-    joinPreviewNote = overlapNotFoundText(preview.seamsWithoutOverlap);
-    if (!joinPreviewNote.empty()) host::writeText(ui::kStatusLine, joinPreviewNote);
+    // The note tells of this arrangement; one of an earlier one leaves the line.
+    const std::string previous = std::exchange(joinPreviewNote, overlapNotFoundText(preview.seamsWithoutOverlap));
+    const std::string status = host::readText(ui::kStatusLine);
+    const std::string next = statusAfterNote(status, previous, joinPreviewNote);
+    if (next != status || !joinPreviewNote.empty()) host::writeText(ui::kStatusLine, next);
 }
 
-void clearJoinSlots() {
-    // The paths go first, so that the refreshes the label writes raise never
-    // bring a cleared picture back.
-    for (auto* path : {&slotPath1, &slotPath2, &slotPath3, &slotPath4}) {
-        keptPictures().forget(*path);
-        path->reset();
+void showJoinSlots(const std::vector<std::size_t>& changed) {
+    for (const std::size_t slot : changed)
+        if (slot < ui::kSlotCount)
+            host::writeText(ui::kSlotLabels[slot], joinSlots().filled(slot)
+                                                       ? joinSlots().shownName(slot)
+                                                       : std::string(ui::kSlotLabelDefaults[slot]));
+    // The preview decodes the new pictures, side by side and under the busy
+    // cursor; the boxes then take them as kept.
+    refreshJoinPreview();
+    for (const std::size_t slot : changed) {
+        if (slot >= ui::kSlotCount) continue;
+        const std::shared_ptr<DecodedPicture> picture = joinSlots().picture(slot);
+        host::setPictureBoxImage(host::controlHandle(ui::kSlotPictures[slot]), picture ? &picture->image() : nullptr);
     }
-    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
-        host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
-    for (ui::ControlName picture : ui::kSlotPictures) host::writePicture(picture, {});
 }
+
+void clearJoinSlots() { joinSlots().emptyAll(); }
 
 void removeJoinSlot(std::string_view pictureBox) {
-    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
-        if (ui::kSlotPictures[slot] != pictureBox) continue;
-        // The path goes first, as for "清空".
-        keptPictures().forget(*kSlotPaths[slot]);
-        kSlotPaths[slot]->reset();
-        host::writeText(ui::kSlotLabels[slot], ui::kSlotLabelDefaults[slot]);
-        host::writePicture(pictureBox, {});
-        return;
-    }
+    if (const std::optional<std::size_t> slot = slotOfBox(pictureBox)) joinSlots().empty(*slot);
 }
 
 void moveJoinSlot(std::string_view fromBox, std::string_view toBox) {
     const std::optional<std::size_t> from = slotOfBox(fromBox);
     const std::optional<std::size_t> to = slotOfBox(toBox);
-    if (from && to && slotFilled(*from)) swapJoinSlots(*from, *to);
+    if (from && to) joinSlots().move(*from, *to);
 }
 
-void moveJoinSlotLeft(std::string_view pictureBox) { moveSlotBy(pictureBox, -1); }
+void moveJoinSlotLeft(std::string_view pictureBox) {
+    if (const std::optional<std::size_t> slot = slotOfBox(pictureBox)) joinSlots().moveBy(*slot, -1);
+}
 
-void moveJoinSlotRight(std::string_view pictureBox) { moveSlotBy(pictureBox, 1); }
+void moveJoinSlotRight(std::string_view pictureBox) {
+    if (const std::optional<std::size_t> slot = slotOfBox(pictureBox)) joinSlots().moveBy(*slot, 1);
+}
 
 void copyJoinPicture() {
     const JoinSettings settings = readJoinSettings();

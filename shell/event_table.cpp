@@ -6,9 +6,9 @@
 // To attach a handler, add one line in the block of its tab, naming the
 // control by its constant in ui/main_window_controls.h, for example
 //   host::attachClicked(ui::kJoinSave, saveJoinPicture);
-// Events of the join tab: text changed of the four slot labels; clicked of
-// clear, regenerate, choose output and save; a picture dragged between the
-// slots' boxes. Of the split tab: text changed of
+// Events of the join tab: a change of the slots' model (state/join_slots.h),
+// shown by the join's view; clicked of clear, regenerate, choose output and
+// save; a picture dragged between the slots' boxes. Of the split tab: text changed of
 // the source's label; clicked of the same four buttons of that tab and of its
 // save-tiles button. The keyboard shortcuts run the same handlers as the
 // buttons of the tab on show.
@@ -24,6 +24,7 @@
 #include "join/join_handlers.h"
 #include "shell/thickness_spinner.h"
 #include "split/split_handlers.h"
+#include "state/join_slots.h"
 #include "ui/main_window_controls.h"
 
 namespace pixmora {
@@ -36,7 +37,11 @@ void attachMainWindowEvents() {
     host::attachSpinnerPressed(ui::kThicknessBox, stepDividerThickness);
 
     // Join tab.
-    for (ui::ControlName label : ui::kSlotLabels) host::attachTextChanged(label, refreshJoinPreview);
+    // The labels and boxes only show the slots: the model tells what changed.
+    joinSlots().setObserver(showJoinSlots);
+    // A label written, by the view or by whatever puts the window back as it
+    // started, recounts the filled slots, so joinCount never lags the model.
+    for (ui::ControlName label : ui::kSlotLabels) host::attachTextChanged(label, countFilledSlots);
     host::attachClicked(ui::kJoinClear, clearJoinSlots);
     host::attachClicked(ui::kJoinRegenerate, refreshJoinPreview);
     host::attachClicked(ui::kJoinChooseOutput, chooseJoinOutputAndRemember);

@@ -12,13 +12,16 @@ namespace pixmora {
 // GDI+'s start-up token; 0 while GDI+ is not started.
 extern ULONG_PTR gdiplusToken;
 // Full paths of the files in join slots 1 to 4 and on the split tab; none
-// until a file is dropped there. Replaced only by the drop routing.
+// until a file is put there. The join slots' paths are the storage of the
+// slots' model (state/join_slots.h), which alone changes them; the split
+// source's is replaced only by the drop routing.
 extern std::optional<std::string> slotPath1;
 extern std::optional<std::string> slotPath2;
 extern std::optional<std::string> slotPath3;
 extern std::optional<std::string> slotPath4;
 extern std::optional<std::string> splitSourcePath;
-// How many of the four join slots count as filled (0 to 4).
+// How many of the four join slots are filled (0 to 4), as countFilledSlots
+// last counted them.
 extern std::int32_t joinCount;
 // What the last join preview has to tell on the status line (the pairs of a
 // join removing overlaps where none was found); "" for nothing.

@@ -89,6 +89,9 @@ TEST(PathNames, ANameInAFolderHasOneSeparatorBeforeIt) {
         {"D:", "D:p_1.png"},
         {"\\", "\\p_1.png"},
         {"\\\\?\\C:\\x", "\\\\?\\C:\\x\\p_1.png"},
+        {"\\\\?\\C:\\", "\\\\?\\C:\\p_1.png"},
+        {"D:\\Documents\\\\", "D:\\Documents\\p_1.png"},
+        {"\\\\server\\share\\", "\\\\server\\share\\p_1.png"},
         {"", "p_1.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(pathInFolder(c.folder, "p_1.png"), c.path) << c.folder;

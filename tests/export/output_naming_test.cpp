@@ -22,8 +22,10 @@ RandomSource sequence(std::vector<std::uint32_t> words) {
 TEST(OutputNaming, PathIsFolderPrefixNameAndExtension) {
     EXPECT_EQ(outputPath("D:\\pics", kJoinOutputPrefix, "aB3xYz"), "D:\\pics\\拼接图_aB3xYz.JPG");
     EXPECT_EQ(outputPath("D:\\pics", kSplitOutputPrefix, "aB3xYz"), "D:\\pics\\分割图_aB3xYz.JPG");
-    // A drive root already ends with a separator.
-    EXPECT_EQ(outputPath("D:\\", kJoinOutputPrefix, "aB3xYz"), "D:\\\\拼接图_aB3xYz.JPG");
+    // One separator, whether or not the folder ends in one.
+    EXPECT_EQ(outputPath("D:\\", kJoinOutputPrefix, "aB3xYz"), "D:\\拼接图_aB3xYz.JPG");
+    EXPECT_EQ(outputPath("D:\\Documents\\", kJoinOutputPrefix, "aB3xYz"), "D:\\Documents\\拼接图_aB3xYz.JPG");
+    EXPECT_EQ(outputPath("\\\\server\\share\\", kSplitOutputPrefix, "aB3xYz"), "\\\\server\\share\\分割图_aB3xYz.JPG");
     // No folder chosen: the save buttons refuse what comes out (isAcceptedSavePath).
     EXPECT_EQ(outputPath("", kSplitOutputPrefix, "aB3xYz"), "\\分割图_aB3xYz.JPG");
 }

@@ -159,7 +159,7 @@ TEST_F(ArrangedJoin, PicturesFillsAndBarsLandWhereTheArrangementPutsThem) {
          40,
          150,
          {{20, 28, kBlue}, {20, 29, kBar}, {20, 30, kBar}, {20, 31, kYellow}, {39, 149, kYellow}, {0, 0, kBlue}}},
-        {"side by side, kept, border, slot 2 empty: a plain cell in the bar colour",
+        {"side by side, kept, border, slot 2 empty: slots 1 and 3 side by side",
          {solid(10, 10, kBlue), std::nullopt, solid(20, 10, kYellow)},
          2,
          false,
@@ -171,7 +171,7 @@ TEST_F(ArrangedJoin, PicturesFillsAndBarsLandWhereTheArrangementPutsThem) {
          2,
          30,
          10,
-         {{5, 5, kBlue}, {15, 5, kBar}, {5, 9, kBar}, {29, 0, kBar}}},
+         {{5, 5, kBlue}, {15, 5, kYellow}, {5, 9, kBar}, {29, 0, kBar}}},
     };
     for (const ArrangedCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -117,7 +117,7 @@ TEST_F(JoinComposition, LosslessPicturesLandInTheirCellsWithTheBarsOverThem) {
          80,
          40,
          {{10, 10, kBlue}, {30, 10, kYellow}, {10, 30, kCyan}, {30, 30, kMagenta}, {60, 5, kCyan}, {60, 35, kCyan}}},
-        {"slot 2 never filled",
+        {"slot 2 never filled: slots 1 and 3 side by side",
          {solid(20, 20, kBlue), std::nullopt, solid(20, 20, kCyan)},
          2,
          false,
@@ -125,7 +125,7 @@ TEST_F(JoinComposition, LosslessPicturesLandInTheirCellsWithTheBarsOverThem) {
          0,
          40,
          20,
-         {{10, 10, kBlue}}},
+         {{10, 10, kBlue}, {30, 10, kCyan}}},
     };
     for (const EndToEndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,10 +153,6 @@ TEST_F(JoinComposition, LosslessPicturesLandInTheirCellsWithTheBarsOverThem) {
         EXPECT_EQ(result.height, c.height);
         for (const PixelCheck& p : c.pixels)
             EXPECT_EQ(decoded.picture.at(p.x, p.y), p.argb) << "at " << p.x << "," << p.y;
-        if (c.count == 2 && c.slots.size() == 3) {
-            // Slot 3's picture lies beyond the canvas: the second cell is not it.
-            EXPECT_NE(decoded.picture.at(30, 10), kCyan);
-        }
     }
 }
 
@@ -267,8 +263,7 @@ TEST_F(JoinComposition, NoPictureWhenSlotOneCannotGiveOne) {
         int count;
         ComposeProblem problem;
     };
-    for (const Case& c : {Case{"never filled", std::nullopt, 1, ComposeProblem::noFirstSlotPicture},
-                          Case{"missing file", folder.file("gone.png"), 2, ComposeProblem::noFirstSlotPicture},
+    for (const Case& c : {Case{"missing file", folder.file("gone.png"), 2, ComposeProblem::noFirstSlotPicture},
                           Case{"not a picture", text, 2, ComposeProblem::noFirstSlotPicture},
                           Case{"a metafile has no encoder", metafile, 2, ComposeProblem::noEncoder},
                           Case{"no slot counts as filled", picture, 0, ComposeProblem::emptyCanvas}}) {
@@ -281,6 +276,39 @@ TEST_F(JoinComposition, NoPictureWhenSlotOneCannotGiveOne) {
         EXPECT_EQ(result.problem, c.problem) << result.format;
         EXPECT_TRUE(result.bytes.empty());
         EXPECT_FALSE(composeProblemText(c.problem).empty());
+    }
+    // No slot filled at all.
+    EXPECT_EQ(composeJoin(JoinSettings{}).problem, ComposeProblem::noFirstSlotPicture);
+}
+
+// With slot 1 empty, the first filled slot's picture gives the file its
+// format and resolution, in a row as in the grid, where slot 1's cell stays
+// in the bar colour.
+TEST_F(JoinComposition, TheFirstFilledSlotGivesFormatAndResolution) {
+    JoinSettings settings;
+    settings.slotPaths[1] =
+        write("photo.jpg", testing::withDpi(testing::solidPicture(40, 30, kBlue), 300), kJpegFormatText);
+    settings.slotPaths[2] = write("logo.png", testing::solidPicture(40, 30, kYellow), kPngFormatText);
+    settings.count = 2;
+    settings.thickness = 0;
+    settings.border = false;
+    settings.colour = kBarWindowsColour;
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "grid" : "row");
+        settings.grid = grid;
+        const ComposedPicture result = composeJoin(settings);
+        ASSERT_EQ(result.problem, ComposeProblem::none);
+        const auto decoded = testing::decodePicture(result.bytes);
+        ASSERT_TRUE(decoded.loaded);
+        EXPECT_EQ(decoded.format, kJpegFormatText);
+        EXPECT_NEAR(decoded.picture.dpi, 300, 0.01);
+        ASSERT_EQ(decoded.picture.width, 80);
+        ASSERT_EQ(decoded.picture.height, grid ? 60 : 30);
+        const PixelCheck row[] = {{20, 15, kBlue}, {60, 15, kYellow}};
+        const PixelCheck cells[] = {{20, 15, kBar}, {60, 15, kBlue}, {20, 45, kYellow}, {60, 45, kBar}};
+        for (const PixelCheck& p : grid ? std::vector<PixelCheck>(std::begin(cells), std::end(cells))
+                                        : std::vector<PixelCheck>(std::begin(row), std::end(row)))
+            EXPECT_LE(testing::colourDistance(decoded.picture.at(p.x, p.y), p.argb), 24) << "at " << p.x << "," << p.y;
     }
 }
 

@@ -55,22 +55,101 @@ TEST_F(JoinTab, DropsCountTheFilledSlotsAndShowThePreview) {
     EXPECT_TRUE(shown(ui::kSlotPictures[1]));
 }
 
-TEST_F(JoinTab, APictureNamedLikeTheDefaultLabelDoesNotCount) {
+// A slot is filled by holding a file, whatever its label reads.
+TEST_F(JoinTab, APictureNamedLikeTheDefaultLabelCounts) {
     dropOn(ui::kSlotPictures[0], {picture("first.png", 40, 30, 0xFFFF0000)});
     const std::string defaultNamed = std::string(ui::kSlotLabelDefaults[1]) + ".png";
     dropOn(ui::kSlotPictures[1], {picture(defaultNamed, 80, 60, 0xFF00FF00)});
     EXPECT_EQ(host::readText(ui::kSlotLabels[1]), ui::kSlotLabelDefaults[1]);
-    EXPECT_EQ(joinCount, 1);
-    // It still sets the cell size: one 80 x 60 cell.
-    EXPECT_EQ(shown(ui::kJoinPreview)->width, 80);
-    dropOn(ui::kSlotPictures[2], {folder.file(defaultNamed)});
     EXPECT_EQ(joinCount, 2);
+    // Two 80 x 60 cells, shown at half size.
+    EXPECT_EQ(shown(ui::kJoinPreview)->width * 60, shown(ui::kJoinPreview)->height * 160);
+    dropOn(ui::kSlotPictures[2], {folder.file(defaultNamed)});
+    EXPECT_EQ(joinCount, 3);
 }
 
-TEST_F(JoinTab, SlotTwoAloneGivesNoPreview) {
+TEST_F(JoinTab, SlotTwoAloneIsTheJoin) {
     dropOn(ui::kSlotPictures[1], {picture("only.png", 40, 30, 0xFF00FF00)});
     EXPECT_EQ(joinCount, 1);
-    EXPECT_FALSE(shown(ui::kJoinPreview));
+    ASSERT_TRUE(shown(ui::kJoinPreview));
+    EXPECT_EQ(shown(ui::kJoinPreview)->width, 40);
+    EXPECT_EQ(shown(ui::kJoinPreview)->height, 30);
+}
+
+// Every pattern of filled and empty slots, in each arrangement, as saved: a
+// row or column holds the filled slots in slot order and nothing for the
+// empty ones; the grid keeps each slot in its cell, an empty one in the bar
+// colour. Each slot has its own colour, so a picture left out or out of
+// place shows.
+TEST_F(JoinTab, EveryFilledSlotIsInTheSavedJoin) {
+    constexpr std::uint32_t kColours[] = {0xFFD03020, 0xFF30A050, 0xFF2050C0, 0xFFE0B010};
+    constexpr std::uint32_t kBarColour = 0xFF202020;
+    std::vector<std::string> files;
+    for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot)
+        files.push_back(picture("slot" + std::to_string(slot + 1) + ".png", 40, 30, kColours[slot]));
+    const ui::ControlName arrangements[] = {ui::kSideBySide, ui::kStacked, ui::kGrid};
+    for (ui::ControlName arrangement : arrangements) {
+        for (unsigned pattern = 0; pattern < 16; ++pattern) {
+            SCOPED_TRACE(std::string(arrangement) + ", slots filled: " + std::to_string(pattern & 1) +
+                         std::to_string(pattern >> 1 & 1) + std::to_string(pattern >> 2 & 1) +
+                         std::to_string(pattern >> 3 & 1));
+            SetUp();
+            host::writeText(ui::kThicknessBox, "0");
+            host::writeTickState(ui::kBorderToggle, false);
+            host::writeColour(ui::kColourPicker, RGB(0x20, 0x20, 0x20));
+            click(arrangement);
+            std::vector<std::uint32_t> filled;
+            for (std::size_t slot = 0; slot < ui::kSlotCount; ++slot) {
+                if (!(pattern >> slot & 1)) continue;
+                dropOn(ui::kSlotPictures[slot], {files[slot]});
+                filled.push_back(kColours[slot]);
+            }
+            EXPECT_EQ(joinCount, static_cast<int>(filled.size()));
+            const std::string path = chooseOutput(testing::pathText(folder.path()));
+            click(ui::kJoinSave);
+            if (filled.empty()) {
+                EXPECT_FALSE(shown(ui::kJoinPreview));
+                EXPECT_FALSE(std::filesystem::exists(textPath(path)));
+                continue;
+            }
+            ASSERT_EQ(messages, std::vector<std::string>{"文件已保存到" + path});
+            const auto saved = decodePictureFile(textPath(path));
+            ASSERT_TRUE(saved.loaded);
+            const bool grid = arrangement == ui::kGrid;
+            const bool stacked = arrangement == ui::kStacked;
+            const int count = static_cast<int>(filled.size());
+            ASSERT_EQ(saved.picture.width, grid ? 80 : stacked ? 40 : 40 * count);
+            ASSERT_EQ(saved.picture.height, grid ? 60 : stacked ? 30 * count : 30);
+            EXPECT_EQ(shown(ui::kJoinPreview)->width, saved.picture.width);
+            for (int cell = 0; cell < (grid ? 4 : count); ++cell) {
+                const int x = (grid ? cell % 2 : stacked ? 0 : cell) * 40 + 20;
+                const int y = (grid ? cell / 2 : stacked ? cell : 0) * 30 + 15;
+                const std::uint32_t expected = !grid                   ? filled[static_cast<std::size_t>(cell)]
+                                               : (pattern >> cell & 1) ? kColours[cell]
+                                                                       : kBarColour;
+                EXPECT_EQ(saved.picture.at(x, y), expected) << "cell " << cell + 1;
+            }
+        }
+    }
+}
+
+// Slot 1 empty: the first filled slot's picture gives the saved file its
+// format and resolution.
+TEST_F(JoinTab, WithSlotOneEmptyTheFirstFilledSlotGivesTheFormat) {
+    const std::string photo = folder.file("photo.jpg");
+    testing::writePicture(textPath(photo), testing::withDpi(testing::solidPicture(40, 30, 0xFF8C6A4F), 300),
+                          kJpegFormatText);
+    dropOn(ui::kSlotPictures[1], {photo});
+    dropOn(ui::kSlotPictures[3], {picture("logo.png", 40, 30, 0xFF2050C0)});
+    const std::string path = chooseOutput(testing::pathText(folder.path()));
+    click(ui::kJoinSave);
+    ASSERT_EQ(messages, std::vector<std::string>{"文件已保存到" + path});
+    const auto saved = decodePictureFile(textPath(path));
+    ASSERT_TRUE(saved.loaded);
+    EXPECT_EQ(saved.format, kJpegFormatText);
+    EXPECT_NEAR(saved.picture.dpi, 300, 0.01);
+    EXPECT_EQ(saved.picture.width, 80);
+    EXPECT_EQ(saved.picture.height, 30);
 }
 
 TEST_F(JoinTab, ClearEmptiesTheSlotsAndForgetsTheirPictures) {
@@ -108,7 +187,12 @@ TEST_F(JoinTab, OutputPathsFromTheChosenFolder) {
     EXPECT_EQ(first.substr(first.size() - 4), ".JPG");
     for (char c : first.substr(first.size() - 10, 6)) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << c;
     EXPECT_NE(chooseOutput(chosen), first);
-    EXPECT_EQ(chooseOutput("C:\\").substr(0, 4 + std::string("拼接图_").size()), "C:\\\\拼接图_");
+    // One separator between folder and name, whether or not the folder ends
+    // in one (a drive root, a folder the dialog gives with its separator).
+    EXPECT_EQ(chooseOutput("C:\\").substr(0, 3 + std::string("拼接图_").size()), "C:\\拼接图_");
+    const std::string withSeparator = chooseOutput(chosen + "\\");
+    EXPECT_EQ(withSeparator.substr(0, chosen.size() + std::string("\\拼接图_").size()), chosen + "\\拼接图_");
+    EXPECT_EQ(withSeparator.size(), first.size());
 }
 
 TEST_F(JoinTab, SaveRefusesAPathThatWasNotChosen) {

@@ -4,6 +4,7 @@
 // messages, and "左移" and "右移" from the boxes' menus.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,154 @@ TEST_F(OverlapWindow, MoveLeftAndRightFromTheBoxMenu) {
     const Picture saved = save();
     EXPECT_EQ(saved.at(5, 5), kGreen);
     EXPECT_EQ(saved.at(75, 5), kRed);
+}
+
+// A picture taken out of the row, or moved into an empty slot beyond the
+// others, leaves no gap: the join holds every filled slot, in slot order.
+TEST_F(OverlapWindow, RemovingMovingOrDraggingLeavesEveryPictureInTheJoin) {
+    const std::string red = picture("red.png", 40, 30, kRed);
+    const std::string green = picture("green.png", 40, 30, kGreen);
+    const std::string blue = picture("blue.png", 40, 30, kBlue);
+    std::string chosen;
+    host::setContextMenuHook([&chosen](const std::string&, const std::vector<std::string>& captions) {
+        for (std::size_t k = 0; k < captions.size(); ++k)
+            if (captions[k] == chosen) return static_cast<int>(k);
+        return -1;
+    });
+    const auto choose = [&](ui::ControlName box, const char* caption) {
+        chosen = caption;
+        SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(host::controlHandle(box)), MAKELPARAM(-1, -1));
+        testing::pumpMessages();
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> dropped;  // slots 1, 2, 3 in turn
+        std::function<void()> change;
+        std::vector<std::uint32_t> joined;
+    };
+    const Case cases[] = {
+        {"移除 of slot 2 with slot 3 filled",
+         {red, green, blue},
+         [&] { choose(ui::kSlotPictures[1], "移除"); },
+         {kRed, kBlue}},
+        {"右移 of slot 2 into the empty slot 3",
+         {red, green},
+         [&] { choose(ui::kSlotPictures[1], "右移"); },
+         {kRed, kGreen}},
+        {"slot 2 dragged onto the empty box 4",
+         {red, green},
+         [&] { drag(ui::kSlotPictures[1], ui::kSlotPictures[3]); },
+         {kRed, kGreen}},
+        {"slot 1 dragged onto the empty box 3",
+         {red, green},
+         [&] { drag(ui::kSlotPictures[0], ui::kSlotPictures[2]); },
+         {kGreen, kRed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (std::size_t k = 0; k < c.dropped.size(); ++k) dropOn(ui::kSlotPictures[k], {c.dropped[k]});
+        c.change();
+        EXPECT_EQ(joinCount, static_cast<int>(c.joined.size()));
+        ASSERT_TRUE(shown(ui::kJoinPreview));
+        EXPECT_EQ(shown(ui::kJoinPreview)->width, 40 * static_cast<int>(c.joined.size()));
+        const Picture saved = save();
+        ASSERT_EQ(saved.width, 40 * static_cast<int>(c.joined.size()));
+        for (std::size_t k = 0; k < c.joined.size(); ++k)
+            EXPECT_EQ(saved.at(static_cast<int>(k) * 40 + 20, 15), c.joined[k]) << "cell " << k + 1;
+    }
+    host::setContextMenuHook(nullptr);
+}
+
+// Escape while a picture is dragged over another box ends the drag: the frame
+// and the mouse go, and letting go there changes nothing.
+TEST_F(OverlapWindow, EscapeCancelsADrag) {
+    dropOn(ui::kSlotPictures[0], {picture("red.png", 40, 30, kRed)});
+    dropOn(ui::kSlotPictures[1], {picture("green.png", 40, 30, kGreen)});
+    const std::vector<std::string> before = labels();
+    const auto beforePaths = paths();
+    press(ui::kSlotPictures[0]);
+    moveTo(ui::kSlotPictures[0], testing::controlCentreOnScreen(ui::kSlotPictures[1]));
+    ASSERT_EQ(GetCapture(), host::controlHandle(ui::kSlotPictures[0]));
+    // The key goes where the keyboard's focus is, through the message loop.
+    HWND focus = GetFocus() ? GetFocus() : window;
+    PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
+    testing::pumpMessages();
+    EXPECT_EQ(GetCapture(), nullptr);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_FALSE(
+        testing::closeTo(testing::shownColour(host::controlHandle(ui::kSlotPictures[1]), 1, 1),
+                         0xFF000000u | GetRValue(highlight) << 16 | GetGValue(highlight) << 8 | GetBValue(highlight)));
+    releaseAt(ui::kSlotPictures[0], testing::controlCentreOnScreen(ui::kSlotPictures[1]));
+    EXPECT_EQ(labels(), before);
+    EXPECT_EQ(paths(), beforePaths);
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+// 去除重叠 with an empty slot between the screenshots: the page as before.
+TEST_F(OverlapWindow, AnEmptySlotBetweenScreenshotsLeavesThePageWhole) {
+    const testing::ScreenShape screen;
+    const Picture page = testing::longPage({240, 1500, 3});
+    const std::vector<int> offsets = testing::offsetsOf({210, 170});
+    const std::vector<Picture> screens = testing::screensOf(page, screen, offsets);
+    const std::size_t slots[] = {0, 2, 3};
+    for (std::size_t k = 0; k < screens.size(); ++k) {
+        const std::string path = folder.file("shot" + std::to_string(k + 1) + ".png");
+        testing::writePicture(testing::textPath(path), screens[k], kPngFormatText);
+        dropOn(ui::kSlotPictures[slots[k]], {path});
+    }
+    click(ui::kStacked);
+    click(ui::kRemoveOverlap);
+    click(ui::kJoinRegenerate);
+    EXPECT_EQ(host::readText(ui::kStatusLine).find("没有找到重叠"), std::string::npos);
+    const Picture expected = testing::stitchedPage(page, screen, offsets);
+    const Picture saved = save();
+    ASSERT_EQ(saved.width, expected.width);
+    ASSERT_EQ(saved.height, expected.height);
+    EXPECT_EQ(saved.pixels, expected.pixels);
+}
+
+// The note on the status line tells of the slots as they are: put in the
+// right order, by dragging, by a new drop or after 重新生成, a note of pairs
+// that now overlap goes.
+TEST_F(OverlapWindow, TheOverlapNoteFollowsTheArrangement) {
+    const Picture page = testing::longPage({240, 1500, 3});
+    const std::vector<Picture> screens = testing::screensOf(page, {}, {0, 200, 400});
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < screens.size(); ++k) {
+        files.push_back(folder.file("shot" + std::to_string(k + 1) + ".png"));
+        testing::writePicture(testing::textPath(files.back()), screens[k], kPngFormatText);
+    }
+    const std::string stale = "第1张和第2张、第2张和第3张之间没有找到重叠";
+    const std::string read = "已读取 3 张图片：shot1.png，shot3.png，shot2.png";
+    const auto outOfOrder = [&] {
+        SetUp();
+        click(ui::kStacked);
+        click(ui::kRemoveOverlap);
+        dropOn(ui::kSlotPictures[0], {files[0], files[2], files[1]});
+        EXPECT_EQ(host::readText(ui::kStatusLine), read + "；" + stale);
+    };
+
+    outOfOrder();
+    drag(ui::kSlotPictures[1], ui::kSlotPictures[2]);
+    EXPECT_EQ(host::readText(ui::kStatusLine), read);
+    EXPECT_EQ(save().height, testing::stitchedPage(page, {}, {0, 200, 400}).height);
+
+    outOfOrder();
+    click(ui::kJoinRegenerate);
+    EXPECT_EQ(host::readText(ui::kStatusLine), stale);
+    dropOn(ui::kSlotPictures[1], {files[1], files[2]});
+    EXPECT_EQ(host::readText(ui::kStatusLine), "已读取 2 张图片：shot2.png，shot3.png");
+
+    outOfOrder();
+    click(ui::kRemoveOverlap);
+    click(ui::kJoinRegenerate);
+    EXPECT_EQ(host::readText(ui::kStatusLine), read);
+    // A save's message stays through a preview without a note.
+    save();
+    const std::string saved = host::readText(ui::kStatusLine);
+    click(ui::kJoinRegenerate);
+    EXPECT_EQ(host::readText(ui::kStatusLine), saved);
 }
 
 }  // namespace
