@@ -1,6 +1,7 @@
 // pixmora-cli: the join, the split and the split's tiles of the window, from the command line.
 #include <windows.h>
 
+#include <exception>
 #include <string>
 
 #include "cli/cli_program.h"
@@ -18,10 +19,20 @@ LONG WINAPI reportFault(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
+// The C++ runtime's last resort (an exception that nothing catches, on any
+// thread) would end the program with status 3 and no word on standard error:
+// say it, as for a fault.
+[[noreturn]] void reportTermination() {
+    pixmora::cli::errorLine("程序内部出错，意外终止");
+    TerminateProcess(GetCurrentProcess(), pixmora::cli::kExitFailed);
+    ExitProcess(pixmora::cli::kExitFailed);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(reportFault);
+    std::set_terminate(reportTermination);
     return pixmora::cli::runProgram(argc, argv);
 }

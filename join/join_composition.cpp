@@ -111,8 +111,9 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
         cellWidth = std::max(cellWidth, composing::wholePixels(slot->dimension().width));
         cellHeight = std::max(cellHeight, composing::wholePixels(slot->dimension().height));
     }
-    // The first picture's resolution goes to the canvas, whatever part of it is drawn.
-    const std::shared_ptr<DecodedPicture> first = slots[joined.first];
+    // The first picture's resolution goes to the canvas, whatever part of it is
+    // drawn; it is let go of once the canvas has it.
+    std::shared_ptr<DecodedPicture> first = slots[joined.first];
     Stitching stitched;
     if (stitching) {
         stitched = stitchPictures(slots, settings.stacked);
@@ -135,6 +136,7 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     const ComposeProblem canvasProblem = composing::createCanvas(
         *canvas, arrangement.canvasWidth, arrangement.canvasHeight, canvasFormat, first->image());
     if (canvasProblem != ComposeProblem::none) return composing::failed(canvasProblem, format);
+    first.reset();
 
     // The window's loader keeps its own pictures; the composition lets each go
     // as soon as it is on the canvas.

@@ -5,7 +5,10 @@
 arguments; building from inside a test run would rebuild what the other tests
 are running, so the command lines run here go to tools/run-cli itself, under
 the tests' Wine prefix. A second check runs a copy of ./run beside stand-ins
-for the tools it calls, and sees that it hands its arguments on unchanged.
+for the tools it calls, and sees that it hands its arguments on unchanged and
+builds only the program it starts. A third runs tools/wine-exec over
+stand-ins for Wine that fail in the ways Wine can, and sees that every
+failure is explained on standard error.
 
 The command lines run are the README's examples, read from its start section
 (the test fails when they change without a case here), and more that use every
@@ -161,7 +164,11 @@ def run_case(line, expected, scratch):
     result = run_cli(arguments, folder)
     for file in ALREADY_THERE.get(line, []):
         check(f"{line}: {file} replaced without a question", picture_size(os.path.join(folder, file)) is not None)
-    check(f"{line}: exit status 0", result.returncode == 0, result.stderr.strip())
+    check(
+        f"{line}: exit status 0",
+        result.returncode == 0,
+        f"status {result.returncode}, standard error {result.stderr.strip()!r}, output {result.stdout.strip()!r}",
+    )
     for file, width, height in expected:
         path = os.path.normpath(os.path.join(folder, file))
         size = picture_size(path) if os.path.isfile(path) else None
@@ -175,18 +182,21 @@ def run_case(line, expected, scratch):
 
 
 def check_run_forwards_its_arguments(scratch):
-    """A copy of ./run with stand-ins for the tools it calls: run-cli prints
-    the arguments it was given, one a line."""
+    """A copy of ./run with stand-ins for the tools it calls: run-cli and
+    wine-exec print the arguments they were given, one a line; build writes
+    its own into a file. ./run builds only the program it starts."""
     copy = os.path.join(scratch, "forwarding")
     tools = os.path.join(copy, "tools")
     os.makedirs(tools)
     shutil.copy(os.path.join(ROOT, "run"), copy)
     shutil.copy(os.path.join(ROOT, "tools", "env.sh"), tools)
+    built = os.path.join(copy, "built")
     for name, body in {
         "ensure-packages": "exit 0",
-        "build": "exit 0",
+        "build": f'echo "$@" > {shlex.quote(built)}',
         "ensure-wineprefix": "exit 0",
         "run-cli": 'printf "%s\\n" "$PIXMORA_CALLER_DIR" "$@"',
+        "wine-exec": 'printf "%s\\n" "$@"',
     }.items():
         path = os.path.join(tools, name)
         with open(path, "w") as f:
@@ -208,6 +218,90 @@ def check_run_forwards_its_arguments(scratch):
             f"./run hands {line[6:]} on unchanged, from the caller's folder",
             result.returncode == 0 and forwarded == [caller, *arguments],
             repr(forwarded),
+        )
+        with open(built) as f:
+            target = f.read().strip()
+        check(f"./run {line[6:]} builds pixmora-cli alone", target == "--target pixmora-cli x86_64", target)
+    result = subprocess.run([os.path.join(copy, "run")], cwd=caller, capture_output=True, encoding="utf-8")
+    with open(built) as f:
+        target = f.read().strip()
+    check(
+        "./run alone builds the window alone and starts it",
+        result.returncode == 0
+        and target == "--target Pixmora x86_64"
+        and result.stdout.strip().endswith("/x86_64/shell/Pixmora.exe"),
+        f"{target!r} {result.stdout!r}",
+    )
+    # A failing step is named on standard error.
+    with open(os.path.join(tools, "build"), "w") as f:
+        f.write("#!/usr/bin/env bash\necho 'error: no compiler'\nexit 2\n")
+    result = subprocess.run([os.path.join(copy, "run"), "--version"], cwd=caller, capture_output=True, encoding="utf-8")
+    check(
+        "./run says why when its build fails",
+        result.returncode != 0 and "no compiler" in result.stderr and "build of pixmora-cli failed" in result.stderr,
+        result.stderr,
+    )
+
+
+# Stand-ins for Wine (and for xvfb-run) under tools/wine-exec, with what
+# wine-exec must say on standard error: a failure that the program itself
+# did not explain is explained, and one it did is left as it is.
+WINE_EXEC_CASES = [
+    # (what, the stand-in wine's body, environment, what stderr must hold, what it must not)
+    ("a silent status 1", "exit 1", {}, "ended with status 1 and no message", None),
+    ("a signal", "kill -9 $$", {}, "signal 9 (KILL)", None),
+    ("the program's own message", "echo 'pixmora-cli: 无法读取' >&2; exit 1", {}, "pixmora-cli: 无法读取", "wine-exec"),
+    ("a test program's failure on standard output", "echo '[  FAILED  ] 1 test'; exit 1", {}, None, "wine-exec"),
+    ("xvfb-run without a display", "exit 0", {"DISPLAY": None, "FAIL_XVFB": "1"}, "xvfb-run could not start", None),
+    # A windowless program runs without a display and without xvfb-run.
+    (
+        "a windowless program without a display",
+        'echo "display=${DISPLAY:-none}" >&2; exit 1',
+        {"DISPLAY": None, "FAIL_XVFB": "1", "PIXMORA_WINDOWLESS": "1"},
+        "display=none",
+        "xvfb-run",
+    ),
+]
+
+
+def check_wine_exec_explains_failures(scratch):
+    copy = os.path.join(scratch, "wine-exec")
+    tools = os.path.join(copy, "tools")
+    stand_ins = os.path.join(copy, "bin")
+    prefix = os.path.join(copy, "prefix")
+    for folder in (tools, stand_ins, prefix):
+        os.makedirs(folder)
+    open(os.path.join(prefix, ".pixmora-ready"), "w").close()
+    shutil.copy(os.path.join(ROOT, "tools", "wine-exec"), tools)
+    scripts = {
+        os.path.join(tools, "env.sh"): f"PIXMORA_WINE={stand_ins}/wine\nexport WINEPREFIX={prefix} WINEDEBUG=-all\n",
+        # xvfb-run that fails silently when asked to, as it can when it finds no display.
+        os.path.join(stand_ins, "xvfb-run"): '[ -z "${FAIL_XVFB:-}" ] || exit 1\nshift 3\nDISPLAY=:99 exec "$@"\n',
+    }
+    for path, body in scripts.items():
+        with open(path, "w") as f:
+            f.write(("" if path.endswith("env.sh") else "#!/usr/bin/env bash\n") + body)
+        os.chmod(path, 0o755)
+    for what, body, environment, said, unsaid in WINE_EXEC_CASES:
+        with open(os.path.join(stand_ins, "wine"), "w") as f:
+            f.write("#!/usr/bin/env bash\n" + body + "\n")
+        os.chmod(os.path.join(stand_ins, "wine"), 0o755)
+        env = dict(os.environ, PATH=stand_ins + os.pathsep + os.environ["PATH"], DISPLAY=":99")
+        env.pop("PIXMORA_WINDOWLESS", None)
+        for name, value in environment.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
+        result = subprocess.run(
+            [os.path.join(tools, "wine-exec"), "C:\\program.exe"], env=env, capture_output=True, encoding="utf-8"
+        )
+        check(
+            f"wine-exec after {what}: status not 0, standard error as it must be",
+            result.returncode != 0
+            and (said is None or said in result.stderr)
+            and (unsaid is None or unsaid not in result.stderr),
+            repr(result.stderr),
         )
 
 
@@ -232,6 +326,7 @@ def main():
             result = run_cli(shlex.split(line)[1:], scratch)
             check(f"{line} says {text}", result.returncode == 0 and text in result.stdout, result.stdout[:200])
         check_run_forwards_its_arguments(scratch)
+        check_wine_exec_explains_failures(scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     print(f"{len(failures)} failed" if failures else "all passed")
