@@ -49,11 +49,23 @@ struct Stitching {
     bool failed = false;  // a picture's part could not be copied
 };
 
+// A picture's length along the axis and its size across, in lines; 0 x 0
+// when its pixels could not be read.
+struct OverlapPicture {
+    std::int32_t length = 0;
+    std::int32_t across = 0;
+};
+
 // Finds the overlaps and cuts each picture down to the lines it contributes.
 Stitching stitchPictures(DecodedPictures& pictures, bool stacked) {
-    const PictureLines lines(pictures, stacked);
-    const std::vector<PixelLines>& whole = lines.lines();
-    const StitchPlan plan = planStitching(whole, stacked);
+    StitchPlan plan;
+    std::vector<OverlapPicture> whole;  // each picture's length and size across, in lines
+    {
+        // The pictures' pixels are let go before their parts are cut below.
+        const PictureLines lines(pictures, stacked);
+        plan = planStitching(lines.lines(), stacked);
+        for (const PixelLines& picture : lines.lines()) whole.push_back({picture.length, picture.across});
+    }
     Stitching stitching{{}, plan.stitched, plan.notStitched};
     for (std::size_t k = 0; k < pictures.size(); ++k) {
         const std::int32_t begin = plan.bands[k].begin;

@@ -36,38 +36,41 @@ bool isPicture(const PixelLines& picture) { return picture.present(); }
 int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
 
 // The largest difference of the red, green and blue values of two pixels.
-int colourDistance(std::uint32_t a, std::uint32_t b) {
-    if (a == b) return 0;
-    return std::max({std::abs(channel(a, 16) - channel(b, 16)), std::abs(channel(a, 8) - channel(b, 8)),
-                     std::abs(channel(a, 0) - channel(b, 0))});
+inline int colourDistance(std::uint32_t a, std::uint32_t b) {
+    const int red = std::abs(channel(a, 16) - channel(b, 16));
+    const int green = std::abs(channel(a, 8) - channel(b, 8));
+    const int blue = std::abs(channel(a, 0) - channel(b, 0));
+    return std::max(red, std::max(green, blue));
 }
 
-// The largest colour difference between a pixel and those up to two lines
-// and two pixels away from it, along and across.
-int contrastAround(const PixelLines& picture, std::int32_t line, std::int32_t x) {
+// Whether the contrast around a pixel reaches `enough`: the colour
+// difference between it and one of the pixels up to two lines and two pixels
+// away from it, along and across.
+bool contrastReaches(const PixelLines& picture, std::int32_t line, std::int32_t x, int enough) {
     const std::uint32_t centre = picture.line(line)[x];
-    int most = 0;
-    for (const int step : {-2, -1, 1, 2}) {
+    for (const int step : {-1, 1, -2, 2}) {
         const std::int32_t other = line + step;
-        if (other >= 0 && other < picture.length) most = std::max(most, colourDistance(centre, picture.line(other)[x]));
+        if (other >= 0 && other < picture.length && colourDistance(centre, picture.line(other)[x]) >= enough)
+            return true;
         const std::int32_t beside = x + step;
-        if (beside >= 0 && beside < picture.across)
-            most = std::max(most, colourDistance(centre, picture.line(line)[beside]));
+        if (beside >= 0 && beside < picture.across && colourDistance(centre, picture.line(line)[beside]) >= enough)
+            return true;
     }
-    return most;
+    return false;
 }
 
 // Pixel x of line `la` of `a` against pixel x of line `lb` of `b`, JPEG's
-// tolerance growing with the contrast around them.
+// tolerance growing with the contrast around them: they differ by more than
+// kFlatColourTolerance plus half the smaller of the two contrasts, that is,
+// the contrast around one of them is less than twice the excess.
 bool pixelsDiffer(const PixelLines& a, std::int32_t la, const PixelLines& b, std::int32_t lb, std::int32_t x,
                   bool lossy) {
     const std::uint32_t pa = a.line(la)[x];
     const std::uint32_t pb = b.line(lb)[x];
     if (!lossy) return pa != pb;
-    const int distance = colourDistance(pa, pb);
-    if (distance <= kFlatColourTolerance) return false;
-    const int contrast = std::min(contrastAround(a, la, x), contrastAround(b, lb, x));
-    return distance > kFlatColourTolerance + contrast / 2;
+    const int excess = colourDistance(pa, pb) - kFlatColourTolerance;
+    if (excess <= 0) return false;
+    return !contrastReaches(a, la, x, 2 * excess) || !contrastReaches(b, lb, x, 2 * excess);
 }
 
 // Everything about the lines of one band that the search asks more than
@@ -108,8 +111,8 @@ BandFeatures featuresOf(const PixelLines& picture, LineBand band, const std::vec
         for (std::int32_t x = 0; x < across; ++x) {
             const std::uint32_t pixel = pixels[x];
             const bool fromAbove = above && colourDiffers(pixel, above[x], picture.lossy);
-            const bool fromLeft = x > 0 && colourDiffers(pixel, pixels[x - 1], picture.lossy);
-            blank = blank && !colourDiffers(pixel, pixels[0], picture.lossy);
+            const bool fromLeft = !fromAbove && x > 0 && colourDiffers(pixel, pixels[x - 1], picture.lossy);
+            if (blank) blank = !colourDiffers(pixel, pixels[0], picture.lossy);
             changed = changed || fromAbove;
             const bool stays = isStill(still, across, line, x);
             if ((fromAbove || fromLeft) && !stays && x >= edge && x < across - edge) ++content;
@@ -245,9 +248,9 @@ std::vector<std::int32_t> likelyOverlaps(const BandFeatures& upper, std::int32_t
     std::vector<std::pair<double, std::int32_t>> scored;
     for (std::int32_t n = 1; n <= most; ++n) {
         if (lower.contentLines[static_cast<std::size_t>(n)] < kLeastOverlapContentLines) continue;
-        // Long bands are sampled every other line: a shift's fit shows on
-        // either half.
-        const std::int32_t step = n >= 64 ? 2 : 1;
+        // Long bands are sampled every other or every fourth line: a shift's
+        // fit shows on any such part.
+        const std::int32_t step = n >= 256 ? 4 : n >= 64 ? 2 : 1;
         std::int64_t total = 0;
         std::int64_t terms = 0;
         for (std::int32_t i = 0; i < n; i += step) {
@@ -414,14 +417,91 @@ void widenStill(std::vector<std::uint8_t>& still, std::int32_t length, std::int3
         }
 }
 
+// fitPair with the still pixels given left out, the bands' features read
+// with them left out.
+PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                   const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+                   const std::vector<std::uint8_t>& still) {
+    const bool lossy = upper.lossy || lower.lossy;
+    const std::int32_t upperLength = std::max(0, upperContent.end - upperContent.begin);
+    const std::int32_t lowerLength = std::max(0, lowerContent.end - lowerContent.begin);
+    const std::int32_t most = std::min(upperLength, lowerLength);
+    const auto contentOfUpperTail = [&](std::int32_t n) {
+        return upperFeatures.contentPixels[static_cast<std::size_t>(upperLength)] -
+               upperFeatures.contentPixels[static_cast<std::size_t>(upperLength - n)];
+    };
+
+    // Each likely overlap compared pixel by pixel, as far as it can still be
+    // the best or a rival of it.
+    std::vector<Comparison> compared;
+    for (const std::int32_t n : likelyOverlaps(upperFeatures, upperLength, lowerFeatures, most)) {
+        Comparison comparison{n, 0, contentOfUpperTail(n), false};
+        const double limit = rivalLimit(kMostMismatchOfContent, comparison.content);
+        comparison.differing = differingInBand(upper, upperContent.end - n, lower, lowerContent.begin, n, lossy, still,
+                                               static_cast<std::int64_t>(limit));
+        comparison.tooDifferent = static_cast<double>(comparison.differing) > limit;
+        compared.push_back(comparison);
+    }
+
+    // The best: the least share of differing pixels, a short band's share
+    // counted with some doubt; it must explain its content well.
+    const Comparison* best = nullptr;
+    for (const Comparison& c : compared)
+        if (!c.tooDifferent && c.content > 0 && c.share() <= kMostMismatchOfContent &&
+            (!best || c.doubtfulShare() < best->doubtfulShare()))
+            best = &c;
+    if (!best) return {false, 0, SeamProblem::noOverlap};
+
+    // Every other placement that fits about as well is a rival. One that
+    // compares as much content cannot be told from the best; a shorter one
+    // can, unless the content repeats with their distance all over the band.
+    for (const Comparison& c : compared) {
+        if (&c == best || c.tooDifferent || static_cast<double>(c.differing) > rivalLimit(best->share(), c.content))
+            continue;
+        const bool asMuch = 2 * c.content >= best->content;
+        if (asMuch || repeatsWithPeriod(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, *best,
+                                        std::abs(best->overlap - c.overlap), lossy, still))
+            return {false, 0, SeamProblem::contentRepeats};
+    }
+    return {true, best->overlap, SeamProblem::noOverlap};
+}
+
+// fitPair with the bands' features read already, the still pixels left out.
+PairFit fitPairUsing(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                     const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+                     const std::vector<std::uint8_t>& still) {
+    // Two screenshots of the same screen: the second shows nothing new.
+    if (sameContent(upper, upperContent, lower, lowerContent, upper.lossy || lower.lossy))
+        return {true, std::max(0, upperContent.end - upperContent.begin), SeamProblem::noOverlap};
+    // First with the still pixels left out: furniture over the content (a
+    // floating button, a side panel) would spoil the true shift and leave
+    // a look-alike one the best. But what stays put at the same place may
+    // also be content that happens to coincide (a list scrolled by whole
+    // rows in two screenshots), and leaving it out can leave too little to
+    // tell the shifts apart: then every pixel is compared.
+    const PairFit withoutStill =
+        fitWithout(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, still);
+    if (withoutStill.found || still.empty()) return withoutStill;
+    PairFit whole = fitWithout(upper, upperContent, featuresOf(upper, upperContent, {}), lower, lowerContent,
+                               featuresOf(lower, lowerContent, {}), {});
+    if (!whole.found && withoutStill.problem == SeamProblem::contentRepeats)
+        whole.problem = SeamProblem::contentRepeats;
+    return whole;
+}
+
 // Stitches the seams of one run of at least two pictures.
 void stitchRun(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last, StitchPlan& plan) {
     const RunFurniture furniture = findFurniture(pictures, first, last);
     const auto content = [&](std::size_t k) {
         return LineBand{furniture.header, pictures[k].length - furniture.footer};
     };
+    // Each picture's features are read once, for both its seams.
+    std::vector<BandFeatures> features;
+    for (std::size_t k = first; k <= last; ++k)
+        features.push_back(featuresOf(pictures[k], content(k), furniture.still));
     for (std::size_t k = first; k < last; ++k) {
-        const PairFit fit = fitPair(pictures[k], content(k), pictures[k + 1], content(k + 1), furniture.still);
+        const PairFit fit = fitPairUsing(pictures[k], content(k), features[k - first], pictures[k + 1], content(k + 1),
+                                         features[k + 1 - first], furniture.still);
         if (!fit.found) {
             plan.notStitched.push_back({k, fit.problem});
             continue;
@@ -476,72 +556,10 @@ RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t 
     return furniture;
 }
 
-// fitPair with the still pixels given left out.
-PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
-                   const std::vector<std::uint8_t>& still) {
-    const bool lossy = upper.lossy || lower.lossy;
-    const std::int32_t upperLength = std::max(0, upperContent.end - upperContent.begin);
-    const std::int32_t lowerLength = std::max(0, lowerContent.end - lowerContent.begin);
-    const BandFeatures upperFeatures = featuresOf(upper, upperContent, still);
-    const BandFeatures lowerFeatures = featuresOf(lower, lowerContent, still);
-    const std::int32_t most = std::min(upperLength, lowerLength);
-    const auto contentOfUpperTail = [&](std::int32_t n) {
-        return upperFeatures.contentPixels[static_cast<std::size_t>(upperLength)] -
-               upperFeatures.contentPixels[static_cast<std::size_t>(upperLength - n)];
-    };
-
-    // Each likely overlap compared pixel by pixel, as far as it can still be
-    // the best or a rival of it.
-    std::vector<Comparison> compared;
-    for (const std::int32_t n : likelyOverlaps(upperFeatures, upperLength, lowerFeatures, most)) {
-        Comparison comparison{n, 0, contentOfUpperTail(n), false};
-        const double limit = rivalLimit(kMostMismatchOfContent, comparison.content);
-        comparison.differing = differingInBand(upper, upperContent.end - n, lower, lowerContent.begin, n, lossy, still,
-                                               static_cast<std::int64_t>(limit));
-        comparison.tooDifferent = static_cast<double>(comparison.differing) > limit;
-        compared.push_back(comparison);
-    }
-
-    // The best: the least share of differing pixels, a short band's share
-    // counted with some doubt; it must explain its content well.
-    const Comparison* best = nullptr;
-    for (const Comparison& c : compared)
-        if (!c.tooDifferent && c.content > 0 && c.share() <= kMostMismatchOfContent &&
-            (!best || c.doubtfulShare() < best->doubtfulShare()))
-            best = &c;
-    if (!best) return {false, 0, SeamProblem::noOverlap};
-
-    // Every other placement that fits about as well is a rival. One that
-    // compares as much content cannot be told from the best; a shorter one
-    // can, unless the content repeats with their distance all over the band.
-    for (const Comparison& c : compared) {
-        if (&c == best || c.tooDifferent || static_cast<double>(c.differing) > rivalLimit(best->share(), c.content))
-            continue;
-        const bool asMuch = 2 * c.content >= best->content;
-        if (asMuch || repeatsWithPeriod(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, *best,
-                                        std::abs(best->overlap - c.overlap), lossy, still))
-            return {false, 0, SeamProblem::contentRepeats};
-    }
-    return {true, best->overlap, SeamProblem::noOverlap};
-}
-
 PairFit fitPair(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
                 const std::vector<std::uint8_t>& still) {
-    // Two screenshots of the same screen: the second shows nothing new.
-    if (sameContent(upper, upperContent, lower, lowerContent, upper.lossy || lower.lossy))
-        return {true, std::max(0, upperContent.end - upperContent.begin), SeamProblem::noOverlap};
-    // First with the still pixels left out: furniture over the content (a
-    // floating button, a side panel) would spoil the true shift and leave
-    // a look-alike one the best. But what stays put at the same place may
-    // also be content that happens to coincide (a list scrolled by whole
-    // rows in two screenshots), and leaving it out can leave too little to
-    // tell the shifts apart: then every pixel is compared.
-    const PairFit withoutStill = fitWithout(upper, upperContent, lower, lowerContent, still);
-    if (withoutStill.found || still.empty()) return withoutStill;
-    PairFit whole = fitWithout(upper, upperContent, lower, lowerContent, {});
-    if (!whole.found && withoutStill.problem == SeamProblem::contentRepeats)
-        whole.problem = SeamProblem::contentRepeats;
-    return whole;
+    return fitPairUsing(upper, upperContent, featuresOf(upper, upperContent, still), lower, lowerContent,
+                        featuresOf(lower, lowerContent, still), still);
 }
 
 StitchPlan planStitching(const std::vector<PixelLines>& pictures, bool stacked) {

@@ -1,5 +1,6 @@
 #include "join/picture_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "imaging/guid_text.h"
@@ -9,8 +10,7 @@ namespace pixmora {
 namespace {
 
 // A pixel as 0xAARRGGBB from a row of 32-bit ARGB pixels, or of 24-bit RGB
-// ones (opaque): a JPEG's rows are read in their own format, which spares
-// GDI+ converting every pixel.
+// ones (opaque).
 template <int Bytes>
 std::uint32_t pixelAt(const std::uint8_t* row, std::int32_t x) {
     const std::uint8_t* at = row + Bytes * static_cast<std::ptrdiff_t>(x);
@@ -51,23 +51,38 @@ PictureLines::PictureLines(DecodedPictures& pictures, bool stacked) {
     lines_.resize(pictures.size());
     for (std::size_t k = 0; k < pictures.size(); ++k) {
         if (!pictures[k]) continue;
+        // The same picture in two places (one file in two slots) is locked once.
+        const auto same = std::find(pictures.begin(), pictures.begin() + static_cast<std::ptrdiff_t>(k), pictures[k]);
+        if (same != pictures.begin() + static_cast<std::ptrdiff_t>(k)) {
+            lines_[k] = lines_[static_cast<std::size_t>(same - pictures.begin())];
+            continue;
+        }
         DecodedPicture& picture = *pictures[k];
         BitmapObject* bitmap = picture.bitmap();
         const std::int32_t width = picture.pixelWidth();
         const std::int32_t height = picture.pixelHeight();
         if (!bitmap || width <= 0 || height <= 0) continue;
-        const bool threeBytes = picture.pixelFormat() == kPixelFormat24bppRGB;
-        const LockedPixels locked(*bitmap, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead,
-                                  threeBytes ? kPixelFormat24bppRGB : kPixelFormat32bppARGB);
-        if (!locked.locked()) continue;
+        // Stacked, every picture is locked as 32-bit rows (GDI+ turns a JPEG's
+        // 24-bit ones into them as fast as a copy could); side by side, a
+        // JPEG's rows are read in their own format and turned into columns.
+        const bool threeBytes = !stacked && picture.pixelFormat() == kPixelFormat24bppRGB;
+        auto locked = std::make_unique<LockedPixels>(*bitmap, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead,
+                                                     threeBytes ? kPixelFormat24bppRGB : kPixelFormat32bppARGB);
+        if (!locked->locked()) continue;
+        const bool lossy = picture.rawFormat() == kJpegFormatText;
+        // Rows of 32-bit pixels one right after another are lines as they are.
+        if (stacked && !threeBytes && locked->stride() == width * 4) {
+            lines_[k] = PixelLines{height, width, reinterpret_cast<const std::uint32_t*>(locked->row(0)), lossy};
+            locks_.push_back(std::move(locked));
+            continue;
+        }
         std::vector<std::uint32_t>& out = pixels_[k];
         out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         if (threeBytes)
-            copyLines<3>(locked, width, height, stacked, out);
+            copyLines<3>(*locked, width, height, stacked, out);
         else
-            copyLines<4>(locked, width, height, stacked, out);
-        lines_[k] = PixelLines{stacked ? height : width, stacked ? width : height, out.data(),
-                               picture.rawFormat() == kJpegFormatText};
+            copyLines<4>(*locked, width, height, stacked, out);
+        lines_[k] = PixelLines{stacked ? height : width, stacked ? width : height, out.data(), lossy};
     }
 }
 
