@@ -151,7 +151,9 @@ TEST_F(OverlapWindow, APhoneSeriesWithAClockAScrollIndicatorAndAFloatingButtonSa
             bool floating = false;
             for (const testing::ColumnRange& range : furniture)
                 floating = floating || (x >= range.first && x < range.end);
-            if (!floating) ASSERT_EQ(saved.at(x, y), expected.at(x, y)) << "(" << x << ", " << y << ")";
+            if (!floating) {
+                ASSERT_EQ(saved.at(x, y), expected.at(x, y)) << "(" << x << ", " << y << ")";
+            }
         }
 }
 
