@@ -320,6 +320,8 @@ std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, s
 // its numbers change in one stretch of lines after another, so the band ends
 // at the second. Ending a band early costs nothing: the still lines left in
 // the content are left out of every comparison.
+constexpr std::int32_t kStrayPixelsOneIn = 128;
+
 std::int32_t stillBand(const std::vector<std::uint8_t>& still, std::int32_t length, std::int32_t across,
                        bool fromBottom, std::int32_t most) {
     std::vector<std::uint8_t> changing(static_cast<std::size_t>(across), 0);
@@ -331,15 +333,18 @@ std::int32_t stillBand(const std::vector<std::uint8_t>& still, std::int32_t leng
     while (band < most) {
         const std::int32_t line = fromBottom ? length - 1 - band : band;
         const std::uint8_t* row = &still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
-        bool changes = false;
+        std::int32_t moving = 0;
         for (std::int32_t x = 0; x < across; ++x) {
             if (row[x]) continue;
-            changes = true;
+            ++moving;
             if (!changing[static_cast<std::size_t>(x)]) {
                 changing[static_cast<std::size_t>(x)] = 1;
                 ++changingColumns;
             }
         }
+        // A stray pixel or two (a JPEG's error somewhat larger than most) is
+        // no change that begins a stretch.
+        const bool changes = moving > std::max(1, across / kStrayPixelsOneIn);
         if (changes && !inStretch) ++stretches;
         inStretch = changes;
         if (changingColumns > allowed || stretches > 1) break;
