@@ -1,10 +1,11 @@
-// Times the overlap search on ten phone screenshots of 1080 x 2400 (a long
-// chat page scrolled by varying steps, one status and title bar, one input
-// bar), as PNG and as JPEG: decoding, reading the lines (hashes, and the
-// averages for JPEG), the search itself, and the whole composition with
-// encoding. Prints each figure in seconds, the median of the runs.
+// Times the overlap search on phone screenshots of 1080 x 2400 (ten unless
+// told: a long page scrolled by varying steps, a status bar whose clock
+// changes, a title bar, an input bar, a scroll indicator and a floating
+// button), as PNG and as JPEG: decoding, reading the pixels, the search
+// itself (furniture, shifts), and the whole composition with encoding.
+// Prints each figure in seconds, the median of the runs.
 //
-//   pixmora-overlap-bench FOLDER [RUNS]
+//   pixmora-overlap-bench FOLDER [RUNS [SCREENSHOTS]]
 #include <windows.h>
 
 #include <algorithm>
@@ -35,11 +36,13 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-std::vector<std::string> writeScreens(const std::string& folder, const char* format, const char* ending) {
-    const testing::ScreenShape screen{180, 150, 2070};
-    const testing::Picture page = testing::longPage({1080, 2070 + 9 * 1400, 42});
+std::vector<std::string> writeScreens(const std::string& folder, const char* format, const char* ending, int count) {
+    const testing::ScreenShape screen{180, 150, 2070, true, true, true};
     std::vector<int> steps;
-    for (int k = 0; k < 9; ++k) steps.push_back(1100 + 97 * k);
+    for (int k = 0; k + 1 < count; ++k) steps.push_back(1100 + 97 * (k % 9));
+    int length = 2070;
+    for (const int step : steps) length += step;
+    const testing::Picture page = testing::longPage({1080, length, 42});
     std::vector<std::string> paths;
     int k = 0;
     for (const testing::Picture& shot : testing::screensOf(page, screen, testing::offsetsOf(steps))) {
@@ -49,8 +52,9 @@ std::vector<std::string> writeScreens(const std::string& folder, const char* for
     return paths;
 }
 
-void timeFormat(const std::string& folder, const char* name, const char* format, const char* ending, int runs) {
-    const std::vector<std::string> paths = writeScreens(folder, format, ending);
+void timeFormat(const std::string& folder, const char* name, const char* format, const char* ending, int runs,
+                int count) {
+    const std::vector<std::string> paths = writeScreens(folder, format, ending, count);
     std::vector<double> decode, lines, search, compose;
     std::size_t notFound = 0;
     for (int run = 0; run < runs; ++run) {
@@ -61,9 +65,9 @@ void timeFormat(const std::string& folder, const char* name, const char* format,
         const PictureLines read(pictures, true);
         lines.push_back(secondsSince(start));
         start = Clock::now();
-        const StitchPlan plan = planStitching(read, read.sizes());
+        const StitchPlan plan = planStitching(read.lines(), true);
         search.push_back(secondsSince(start));
-        notFound = plan.notFound.size();
+        notFound = plan.notStitched.size();
 
         JoinSettings settings;
         for (std::size_t k = 0; k < paths.size(); ++k)
@@ -76,7 +80,7 @@ void timeFormat(const std::string& folder, const char* name, const char* format,
         compose.push_back(secondsSince(start));
         if (composed.problem != ComposeProblem::none) std::printf("%s: the composition failed\n", name);
     }
-    std::printf("%s, ten 1080 x 2400 screenshots (%zu seams without overlap):\n", name, notFound);
+    std::printf("%s, %d screenshots of 1080 x 2400 (%zu seams without overlap):\n", name, count, notFound);
     std::printf("  decode %.3f s, read lines %.3f s, search %.3f s (matching: %.3f s); whole join %.3f s\n",
                 median(decode), median(lines), median(search), median(lines) + median(search), median(compose));
 }
@@ -90,8 +94,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     const std::string folder = wideToText(argv[1]);
     const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 5;
+    const int count = argc > 3 ? std::clamp(_wtoi(argv[3]), 2, 64) : 10;
     if (!startGdiplus()) return 1;
-    timeFormat(folder, "PNG", kPngFormatText, ".png", runs);
-    timeFormat(folder, "JPEG", kJpegFormatText, ".jpg", runs);
+    timeFormat(folder, "PNG", kPngFormatText, ".png", runs, count);
+    timeFormat(folder, "JPEG", kJpegFormatText, ".jpg", runs, count);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "imaging/bitmap_object.h"
 #include "imaging/decoded_picture.h"
 #include "base/shared_types.h"
+#include "export/unstitched_seam.h"
 
 namespace pixmora {
 
@@ -56,9 +57,9 @@ struct ComposedPicture {
     // With pictureUnreadable: which picture, counted from 0 (the slot, or 0
     // for the split source); -1 otherwise.
     int unreadablePicture = -1;
-    // A join that removes overlaps: the seams where none was found, seam k
-    // lying between picture k and k + 1 (counted from 0).
-    std::vector<std::size_t> seamsWithoutOverlap;
+    // A join that removes overlaps: the seams joined as they are, each with
+    // why, in order of the seams.
+    std::vector<UnstitchedSeam> seamsWithoutOverlap;
     // The composed canvas the bytes are (or are to be) the encoding of; kept
     // while a picture box is to show it, null otherwise.
     std::shared_ptr<BitmapObject> canvas;

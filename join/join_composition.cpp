@@ -46,16 +46,28 @@ JoinArrangement arrangeJoin(const JoinSettings& settings, const DecodedPictures&
 struct Stitching {
     std::vector<PixelSize> sizes;
     std::vector<bool> stitched;
-    std::vector<std::size_t> notFound;
+    std::vector<UnstitchedSeam> notStitched;
     bool failed = false;  // a picture's part could not be copied
+};
+
+// A picture's length along the axis and its size across, in lines; 0 x 0
+// when its pixels could not be read.
+struct OverlapPicture {
+    std::int32_t length = 0;
+    std::int32_t across = 0;
 };
 
 // Finds the overlaps and cuts each picture down to the lines it contributes.
 Stitching stitchPictures(DecodedPictures& pictures, bool stacked) {
-    const PictureLines lines(pictures, stacked);
-    const std::vector<OverlapPicture> whole = lines.sizes();
-    const StitchPlan plan = planStitching(lines, whole);
-    Stitching stitching{{}, plan.stitched, plan.notFound};
+    StitchPlan plan;
+    std::vector<OverlapPicture> whole;  // each picture's length and size across, in lines
+    {
+        // The pictures' pixels are let go before their parts are cut below.
+        const PictureLines lines(pictures, stacked);
+        plan = planStitching(lines.lines(), stacked);
+        for (const PixelLines& picture : lines.lines()) whole.push_back({picture.length, picture.across});
+    }
+    Stitching stitching{{}, plan.stitched, plan.notStitched};
     for (std::size_t k = 0; k < pictures.size(); ++k) {
         const std::int32_t begin = plan.bands[k].begin;
         const std::int32_t length = plan.bands[k].end - begin;
@@ -149,15 +161,40 @@ ComposedPicture composeJoinCanvas(const JoinSettings& settings) {
     picture.width = arrangement.canvasWidth;
     picture.height = arrangement.canvasHeight;
     picture.canvas = std::move(canvas);
-    picture.seamsWithoutOverlap = std::move(stitched.notFound);
+    picture.seamsWithoutOverlap = std::move(stitched.notStitched);
     return picture;
 }
 
-std::string overlapNotFoundText(const std::vector<std::size_t>& seams) {
+namespace {
+
+// The seams of one kind as "第2张和第3张、第4张和第5张".
+std::string pairsText(const std::vector<UnstitchedSeam>& seams, SeamProblem problem) {
     std::string text;
-    for (const std::size_t seam : seams)
-        text += (text.empty() ? "第" : "、第") + std::to_string(seam + 1) + "张和第" + std::to_string(seam + 2) + "张";
-    return text.empty() ? text : text + "之间没有找到重叠";
+    for (const UnstitchedSeam& seam : seams)
+        if (seam.problem == problem)
+            text += (text.empty() ? "第" : "、第") + std::to_string(seam.seam + 1) + "张和第" +
+                    std::to_string(seam.seam + 2) + "张";
+    return text;
+}
+
+}  // namespace
+
+std::string overlapNotFoundText(const std::vector<UnstitchedSeam>& seams) {
+    static const struct {
+        SeamProblem problem;
+        const char* why;
+    } kReasons[] = {
+        {SeamProblem::noOverlap, "之间没有找到重叠"},
+        {SeamProblem::contentRepeats, "内容重复，无法确定重叠位置"},
+        {SeamProblem::differentWidths, "宽度不同"},
+        {SeamProblem::differentHeights, "高度不同"},
+    };
+    std::string text;
+    for (const auto& reason : kReasons) {
+        const std::string pairs = pairsText(seams, reason.problem);
+        if (!pairs.empty()) text += (text.empty() ? "" : "；") + pairs + reason.why;
+    }
+    return text;
 }
 
 ComposedPicture composeJoin(const JoinSettings& settings) {

@@ -50,10 +50,12 @@ struct JoinSettings : CompositionSettings {
     bool removeOverlap = false;
 };
 
-// What the status line says of the seams where no overlap was found (seam k
-// lies between picture k + 1 and k + 2): "第2张和第3张之间没有找到重叠" for
-// one, the pairs one after another for more; "" for none.
-std::string overlapNotFoundText(const std::vector<std::size_t>& seams);
+// What the status line and the command line say of the seams joined as they
+// are (seam k lies between picture k + 1 and k + 2), one clause for each
+// reason, the pairs one after another: "第2张和第3张之间没有找到重叠",
+// "第2张和第3张内容重复，无法确定重叠位置", "第2张和第3张宽度不同" (高度不同
+// side by side), joined by "；"; "" for none.
+std::string overlapNotFoundText(const std::vector<UnstitchedSeam>& seams);
 
 // Composes the joined picture, encoded in the format of the first filled
 // slot's picture (a PNG there gives PNG bytes whatever the other slots hold)

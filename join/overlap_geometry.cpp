@@ -1,39 +1,279 @@
 #include "join/overlap_geometry.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace pixmora {
 namespace {
 
-bool isPicture(const OverlapPicture& picture) { return picture.length > 0 && picture.across > 0; }
+// The cheap first pass compares each line as kStretches averages of its
+// pixels' lightness (the still pixels left out), each difference held to
+// kStretchCap so that a scroll indicator weighs no more than any other
+// stretch that differs; kCandidatesChecked shifts with the smallest
+// averages' differences go on to the comparison pixel by pixel (a list's
+// look-alike shifts among them, a dozen on a phone screen).
+constexpr int kStretches = 16;
+constexpr int kStretchCap = 32;
+constexpr std::size_t kCandidatesChecked = 16;
+// A stretch mostly of still pixels has no average: it is left out.
+constexpr std::uint8_t kNoAverage = 255;
 
-std::int32_t shortestLength(const std::vector<OverlapPicture>& pictures, std::size_t first, std::size_t last) {
-    std::int32_t shortest = pictures[first].length;
-    for (std::size_t k = first + 1; k <= last; ++k) shortest = std::min(shortest, pictures[k].length);
-    return shortest;
+// When choosing the best shift, a band's share of differing pixels is counted
+// as if kDoubtPixels more of them differed: a short band that happens to fit
+// is less sure than a long one that fits as well.
+constexpr double kDoubtPixels = 16;
+
+// A scroll indicator is drawn along the edge and moves with the page, so it
+// differs at every shift; the outermost kEdgeOneIn share of each line on
+// either side is left out of the comparison pixel by pixel.
+constexpr int kEdgeOneIn = 32;
+
+std::int32_t edgeOf(std::int32_t across) { return across / kEdgeOneIn; }
+
+bool isPicture(const PixelLines& picture) { return picture.present(); }
+
+int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+
+// The largest difference of the red, green and blue values of two pixels.
+inline int colourDistance(std::uint32_t a, std::uint32_t b) {
+    const int red = std::abs(channel(a, 16) - channel(b, 16));
+    const int green = std::abs(channel(a, 8) - channel(b, 8));
+    const int blue = std::abs(channel(a, 0) - channel(b, 0));
+    return std::max(red, std::max(green, blue));
 }
 
-// Line `line` of the first picture equals line `lineOf(k)` of every other
-// picture of the run.
-template <typename LineOf>
-bool sameInEvery(const LineComparison& lines, std::size_t first, std::size_t last, std::int32_t line, LineOf lineOf) {
-    for (std::size_t k = first + 1; k <= last; ++k)
-        if (!lines.same(first, line, k, lineOf(k))) return false;
+// Whether the contrast around a pixel reaches `enough`: the colour
+// difference between it and one of the pixels up to two lines and two pixels
+// away from it, along and across.
+bool contrastReaches(const PixelLines& picture, std::int32_t line, std::int32_t x, int enough) {
+    const std::uint32_t centre = picture.line(line)[x];
+    for (const int step : {-1, 1, -2, 2}) {
+        const std::int32_t other = line + step;
+        if (other >= 0 && other < picture.length && colourDistance(centre, picture.line(other)[x]) >= enough)
+            return true;
+        const std::int32_t beside = x + step;
+        if (beside >= 0 && beside < picture.across && colourDistance(centre, picture.line(line)[beside]) >= enough)
+            return true;
+    }
+    return false;
+}
+
+// Pixel x of line `la` of `a` against pixel x of line `lb` of `b`, JPEG's
+// tolerance growing with the contrast around them: they differ by more than
+// kFlatColourTolerance plus half the smaller of the two contrasts, that is,
+// the contrast around one of them is less than twice the excess.
+bool pixelsDiffer(const PixelLines& a, std::int32_t la, const PixelLines& b, std::int32_t lb, std::int32_t x,
+                  bool lossy) {
+    const std::uint32_t pa = a.line(la)[x];
+    const std::uint32_t pb = b.line(lb)[x];
+    if (!lossy) return pa != pb;
+    const int excess = colourDistance(pa, pb) - kFlatColourTolerance;
+    if (excess <= 0) return false;
+    return !contrastReaches(a, la, x, 2 * excess) || !contrastReaches(b, lb, x, 2 * excess);
+}
+
+// Everything about the lines of one band that the search asks more than
+// once: its lines' lightness averages by stretch, its content pixels (the
+// still ones left out) and whether each line has content.
+struct BandFeatures {
+    std::int32_t begin = 0;
+    std::vector<std::uint8_t> averages;       // lines x kStretches
+    std::vector<std::int64_t> contentPixels;  // prefix sums, one more than the lines
+    std::vector<std::int32_t> contentLines;   // prefix sums likewise
+};
+
+bool isStill(const std::vector<std::uint8_t>& still, std::int32_t across, std::int32_t line, std::int32_t x) {
+    return !still.empty() &&
+           still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x)] != 0;
+}
+
+BandFeatures featuresOf(const PixelLines& picture, LineBand band, const std::vector<std::uint8_t>& still) {
+    BandFeatures features;
+    features.begin = band.begin;
+    const std::int32_t count = std::max(0, band.end - band.begin);
+    const std::int32_t across = picture.across;
+    const std::int32_t edge = edgeOf(across);
+    features.averages.assign(static_cast<std::size_t>(count) * kStretches, 0);
+    features.contentPixels.assign(static_cast<std::size_t>(count) + 1, 0);
+    features.contentLines.assign(static_cast<std::size_t>(count) + 1, 0);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t line = band.begin + i;
+        const std::uint32_t* pixels = picture.line(line);
+        const std::uint32_t* above = line > 0 ? picture.line(line - 1) : nullptr;
+        std::int64_t content = 0;
+        bool blank = true;
+        bool changed = above == nullptr;
+        int stretch = 0;
+        std::uint32_t sum = 0;
+        std::int32_t counted = 0;
+        std::int32_t stretchStart = 0;
+        for (std::int32_t x = 0; x < across; ++x) {
+            const std::uint32_t pixel = pixels[x];
+            const bool fromAbove = above && colourDiffers(pixel, above[x], picture.lossy);
+            const bool fromLeft = !fromAbove && x > 0 && colourDiffers(pixel, pixels[x - 1], picture.lossy);
+            if (blank) blank = !colourDiffers(pixel, pixels[0], picture.lossy);
+            changed = changed || fromAbove;
+            const bool stays = isStill(still, across, line, x);
+            if ((fromAbove || fromLeft) && !stays && x >= edge && x < across - edge) ++content;
+            if (!stays) {
+                sum += (static_cast<std::uint32_t>(channel(pixel, 16)) +
+                        2u * static_cast<std::uint32_t>(channel(pixel, 8)) +
+                        static_cast<std::uint32_t>(channel(pixel, 0))) /
+                       4;
+                ++counted;
+            }
+            // Stretch s covers pixels [s * across / kStretches, (s + 1) * across / kStretches).
+            const auto stretchEnd =
+                static_cast<std::int32_t>((static_cast<std::int64_t>(stretch) + 1) * across / kStretches);
+            if (x + 1 == stretchEnd) {
+                const std::int32_t width = stretchEnd - stretchStart;
+                features.averages[static_cast<std::size_t>(i) * kStretches + static_cast<std::size_t>(stretch)] =
+                    2 * counted >= width && counted > 0 ? static_cast<std::uint8_t>(std::min<std::uint32_t>(
+                                                              254, sum / static_cast<std::uint32_t>(counted)))
+                                                        : kNoAverage;
+                ++stretch;
+                stretchStart = stretchEnd;
+                sum = 0;
+                counted = 0;
+            }
+        }
+        const auto at = static_cast<std::size_t>(i);
+        features.contentPixels[at + 1] = features.contentPixels[at] + content;
+        features.contentLines[at + 1] = features.contentLines[at] + ((!blank && changed) ? 1 : 0);
+    }
+    return features;
+}
+
+// How one candidate overlap compares, pixel by pixel.
+struct Comparison {
+    std::int32_t overlap = 0;
+    std::int64_t differing = 0;  // pixels that differ, the still ones left out
+    std::int64_t content = 0;    // content pixels of the upper band compared
+    bool tooDifferent = false;   // stopped early: neither the best nor a rival
+
+    double share() const { return content > 0 ? static_cast<double>(differing) / static_cast<double>(content) : 1.0; }
+    double doubtfulShare() const {
+        return content > 0 ? (static_cast<double>(differing) + kDoubtPixels) / static_cast<double>(content) : 1e9;
+    }
+};
+
+// A line of `a` against a line of `b`: the pixels that differ, the still ones
+// left out.
+std::int64_t differingPixels(const PixelLines& a, std::int32_t la, const PixelLines& b, std::int32_t lb, bool lossy,
+                             const std::vector<std::uint8_t>& still) {
+    const std::int32_t across = a.across;
+    if (std::memcmp(a.line(la), b.line(lb), static_cast<std::size_t>(across) * sizeof(std::uint32_t)) == 0) return 0;
+    std::int64_t differing = 0;
+    const std::int32_t edge = edgeOf(across);
+    for (std::int32_t x = edge; x < across - edge; ++x) {
+        if (isStill(still, across, la, x) || isStill(still, across, lb, x)) continue;
+        if (pixelsDiffer(a, la, b, lb, x, lossy)) ++differing;
+    }
+    return differing;
+}
+
+// The lines of `a` from `aFirst` against those of `b` from `bFirst`, `count`
+// of them; stops once more than `enough` pixels differ.
+std::int64_t differingInBand(const PixelLines& a, std::int32_t aFirst, const PixelLines& b, std::int32_t bFirst,
+                             std::int32_t count, bool lossy, const std::vector<std::uint8_t>& still,
+                             std::int64_t enough) {
+    std::int64_t differing = 0;
+    for (std::int32_t i = 0; i < count && differing <= enough; ++i)
+        differing += differingPixels(a, aFirst + i, b, bFirst + i, lossy, still);
+    return differing;
+}
+
+// The most pixels a rival of a fit that leaves `share` of its content
+// different may leave different of `content`.
+double rivalLimit(double share, std::int64_t content) {
+    return (kRivalFactor * share + kRivalExtraOfContent) * static_cast<double>(content);
+}
+
+// Whether the content around the best overlap repeats itself `period` lines
+// further on: each line of the band against the one `period` lines before it,
+// in both pictures as far as they reach. A rival overlap that fits only
+// because a short stretch looks like another does not make the whole band
+// repeat; truly repeating content does.
+bool repeatsWithPeriod(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                       const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+                       const Comparison& best, std::int32_t period, bool lossy,
+                       const std::vector<std::uint8_t>& still) {
+    // In the upper picture: lines [from, upperContent.end) against `period` above.
+    const std::int32_t from = std::max(upperContent.end - best.overlap, upperContent.begin + period);
+    const std::int32_t upperCount = std::max(0, upperContent.end - from);
+    // In the lower picture: lines [lowerContent.begin, to) against `period` below.
+    const std::int32_t to = std::min(lowerContent.begin + best.overlap, lowerContent.end - period);
+    const std::int32_t lowerCount = std::max(0, to - lowerContent.begin);
+    const auto contentOf = [](const BandFeatures& features, std::int32_t first, std::int32_t count) {
+        const auto at = static_cast<std::size_t>(first - features.begin);
+        return features.contentPixels[at + static_cast<std::size_t>(count)] - features.contentPixels[at];
+    };
+    const auto linesOf = [](const BandFeatures& features, std::int32_t first, std::int32_t count) {
+        const auto at = static_cast<std::size_t>(first - features.begin);
+        return features.contentLines[at + static_cast<std::size_t>(count)] - features.contentLines[at];
+    };
+    const std::int64_t content =
+        contentOf(upperFeatures, from, upperCount) + contentOf(lowerFeatures, lowerContent.begin, lowerCount);
+    // Too little to tell: the rival stands.
+    if (linesOf(upperFeatures, from, upperCount) + linesOf(lowerFeatures, lowerContent.begin, lowerCount) <
+        kLeastOverlapContentLines)
+        return true;
+    const double limit = rivalLimit(best.share(), content);
+    const auto enough = static_cast<std::int64_t>(limit);
+    std::int64_t differing = differingInBand(upper, from, upper, from - period, upperCount, lossy, still, enough);
+    if (differing <= enough)
+        differing += differingInBand(lower, lowerContent.begin, lower, lowerContent.begin + period, lowerCount, lossy,
+                                     still, enough - differing);
+    return static_cast<double>(differing) <= limit;
+}
+
+// The pictures' contents are the same line for line: nothing scrolled.
+bool sameContent(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
+                 bool lossy) {
+    const std::int32_t length = upperContent.end - upperContent.begin;
+    if (length != lowerContent.end - lowerContent.begin || length <= 0) return false;
+    for (std::int32_t i = 0; i < length; ++i)
+        for (std::int32_t x = 0; x < upper.across; ++x)
+            if (colourDiffers(upper.line(upperContent.begin + i)[x], lower.line(lowerContent.begin + i)[x], lossy))
+                return false;
     return true;
 }
 
-// The first n lines of the lower band against the last n of the upper one,
-// the line `skip` left out (it is compared already).
-bool bandsEqual(const LineComparison& lines, std::size_t upper, std::int32_t upperStart, std::size_t lower,
-                std::int32_t lowerStart, std::int32_t n, std::int32_t skip) {
-    for (std::int32_t i = 0; i < n; ++i)
-        if (i != skip && !lines.same(upper, upperStart + i, lower, lowerStart + i)) return false;
-    return true;
+// The overlaps worth comparing pixel by pixel, best first by the cheap
+// measure: each must leave at least kLeastOverlapContentLines lines with
+// content in the lower band.
+std::vector<std::int32_t> likelyOverlaps(const BandFeatures& upper, std::int32_t upperLength, const BandFeatures& lower,
+                                         std::int32_t most) {
+    std::vector<std::pair<double, std::int32_t>> scored;
+    for (std::int32_t n = 1; n <= most; ++n) {
+        if (lower.contentLines[static_cast<std::size_t>(n)] < kLeastOverlapContentLines) continue;
+        // Long bands are sampled every other or every fourth line: a shift's
+        // fit shows on any such part.
+        const std::int32_t step = n >= 256 ? 4 : n >= 64 ? 2 : 1;
+        std::int64_t total = 0;
+        std::int64_t terms = 0;
+        for (std::int32_t i = 0; i < n; i += step) {
+            const std::uint8_t* a = &upper.averages[static_cast<std::size_t>(upperLength - n + i) * kStretches];
+            const std::uint8_t* b = &lower.averages[static_cast<std::size_t>(i) * kStretches];
+            for (int s = 0; s < kStretches; ++s) {
+                if (a[s] == kNoAverage || b[s] == kNoAverage) continue;
+                total += std::min(kStretchCap, std::abs(a[s] - b[s]));
+                ++terms;
+            }
+        }
+        scored.emplace_back(terms > 0 ? static_cast<double>(total) / static_cast<double>(terms) : kStretchCap, n);
+    }
+    const std::size_t kept = std::min(kCandidatesChecked, scored.size());
+    std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(kept), scored.end());
+    std::vector<std::int32_t> overlaps;
+    for (std::size_t k = 0; k < kept; ++k) overlaps.push_back(scored[k].second);
+    return overlaps;
 }
 
 // The last picture of the run that begins at `first`: the pictures after it
 // that have its size across.
-std::size_t runEnd(const std::vector<OverlapPicture>& pictures, std::size_t first) {
+std::size_t runEnd(const std::vector<PixelLines>& pictures, std::size_t first) {
     std::size_t last = first;
     while (last + 1 < pictures.size() && isPicture(pictures[last + 1]) &&
            pictures[last + 1].across == pictures[first].across)
@@ -41,69 +281,295 @@ std::size_t runEnd(const std::vector<OverlapPicture>& pictures, std::size_t firs
     return last;
 }
 
-// Stitches the seams of one run of at least two pictures.
-void stitchRun(const LineComparison& lines, const std::vector<OverlapPicture>& pictures, std::size_t first,
-               std::size_t last, StitchPlan& plan) {
-    const std::int32_t header = commonHeader(lines, pictures, first, last);
-    const std::int32_t footer = commonFooter(lines, pictures, first, last, header);
-    const auto content = [&](std::size_t k) { return LineBand{header, pictures[k].length - footer}; };
+// Pixels at the same place in every picture of the run, the pictures lined
+// up at the top (or at the bottom): 1 where it stays, over the shortest
+// picture's length. In JPEG, a still pixel next to content that moves is
+// encoded with that content in one block and takes some of its errors (the
+// last lines of a title bar above a moving page): it stays when no colour
+// differs by more than kStillColourTolerance. A clock's digits change by far
+// more.
+constexpr int kStillColourTolerance = 48;
+
+std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
+                                      std::int32_t length, bool fromBottom) {
+    const std::int32_t across = pictures[first].across;
+    std::vector<std::uint8_t> still(static_cast<std::size_t>(length) * static_cast<std::size_t>(across), 1);
     for (std::size_t k = first; k < last; ++k) {
-        const std::int32_t overlap = overlapLength(lines, k, content(k), k + 1, content(k + 1));
-        if (overlap == 0) {
-            plan.notFound.push_back(k);
+        const PixelLines& a = pictures[k];
+        const PixelLines& b = pictures[k + 1];
+        const bool lossy = a.lossy || b.lossy;
+        for (std::int32_t line = 0; line < length; ++line) {
+            const std::uint32_t* pa = a.line(fromBottom ? a.length - length + line : line);
+            const std::uint32_t* pb = b.line(fromBottom ? b.length - length + line : line);
+            std::uint8_t* row = &still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+            for (std::int32_t x = 0; x < across; ++x)
+                if (row[x] && (lossy ? colourDistance(pa[x], pb[x]) > kStillColourTolerance : pa[x] != pb[x]))
+                    row[x] = 0;
+        }
+    }
+    return still;
+}
+
+// The lines at one end of the run that stay put apart from small changing
+// parts: taken line by line from the end inwards, while the columns in which
+// any of them changes make up at most a kChangingColumnsOneIn share of the
+// width, the lines with changes are one stretch (a status bar's row of clock,
+// battery and signal), and at most `most` lines.
+//
+// A list scrolled by whole rows can look still apart from each row's number;
+// its numbers change in one stretch of lines after another, so the band ends
+// at the second. Ending a band early costs nothing: the still lines left in
+// the content are left out of every comparison.
+constexpr std::int32_t kStrayPixelsOneIn = 128;
+
+std::int32_t stillBand(const std::vector<std::uint8_t>& still, std::int32_t length, std::int32_t across,
+                       bool fromBottom, std::int32_t most) {
+    std::vector<std::uint8_t> changing(static_cast<std::size_t>(across), 0);
+    std::int32_t changingColumns = 0;
+    const std::int32_t allowed = across / kChangingColumnsOneIn;
+    int stretches = 0;
+    bool inStretch = false;
+    std::int32_t band = 0;
+    while (band < most) {
+        const std::int32_t line = fromBottom ? length - 1 - band : band;
+        const std::uint8_t* row = &still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+        std::int32_t moving = 0;
+        for (std::int32_t x = 0; x < across; ++x) {
+            if (row[x]) continue;
+            ++moving;
+            if (!changing[static_cast<std::size_t>(x)]) {
+                changing[static_cast<std::size_t>(x)] = 1;
+                ++changingColumns;
+            }
+        }
+        // A stray pixel or two (a JPEG's error somewhat larger than most) is
+        // no change that begins a stretch.
+        const bool changes = moving > std::max(1, across / kStrayPixelsOneIn);
+        if (changes && !inStretch) ++stretches;
+        inStretch = changes;
+        if (changingColumns > allowed || stretches > 1) break;
+        ++band;
+    }
+    return band;
+}
+
+// In JPEG the lines of a bar next to the moving content share the encoder's
+// blocks (up to 16 lines) with it and take some of its errors: a few pixels
+// of each change. A band of still lines goes on over up to 15 such lines,
+// each with at most a kSparseChangesOneIn share of its pixels changing.
+constexpr std::int32_t kBlockLines = 15;
+constexpr int kSparseChangesOneIn = 16;
+
+std::int32_t withBlockEdge(const std::vector<std::uint8_t>& still, std::int32_t length, std::int32_t across,
+                           bool fromBottom, std::int32_t band, std::int32_t most) {
+    const std::int32_t end = std::min(most, band + kBlockLines);
+    while (band < end) {
+        const std::int32_t line = fromBottom ? length - 1 - band : band;
+        const std::uint8_t* row = &still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+        const auto moving = std::count(row, row + across, std::uint8_t{0});
+        if (moving > across / kSparseChangesOneIn) break;
+        ++band;
+    }
+    return band;
+}
+
+// The most common colour of lines [begin, end) of a picture, from a sample
+// of every eighth pixel of every eighth line: the page's background.
+std::uint32_t backgroundColour(const PixelLines& picture, std::int32_t begin, std::int32_t end) {
+    std::vector<std::uint32_t> sample;
+    for (std::int32_t line = begin; line < end; line += 8)
+        for (std::int32_t x = 0; x < picture.across; x += 8) sample.push_back(picture.line(line)[x]);
+    if (sample.empty()) return 0;
+    std::sort(sample.begin(), sample.end());
+    std::uint32_t most = sample[0];
+    std::size_t mostCount = 0;
+    for (std::size_t k = 0; k < sample.size();) {
+        std::size_t next = k;
+        while (next < sample.size() && sample[next] == sample[k]) ++next;
+        if (next - k > mostCount) {
+            mostCount = next - k;
+            most = sample[k];
+        }
+        k = next;
+    }
+    return most;
+}
+
+// In JPEG the edge of something that stays (a floating button's rim) is
+// blended with the content beneath it, which moves: the still pixels of lines
+// [begin, end) are widened by kBlendedEdge pixels every way.
+constexpr std::int32_t kBlendedEdge = 2;
+
+void widenStill(std::vector<std::uint8_t>& still, std::int32_t length, std::int32_t across, std::int32_t begin,
+                std::int32_t end) {
+    std::vector<std::uint8_t> along(still.size(), 0);
+    for (std::int32_t line = std::max(0, begin - kBlendedEdge); line < std::min(length, end + kBlendedEdge); ++line) {
+        const std::size_t row = static_cast<std::size_t>(line) * static_cast<std::size_t>(across);
+        for (std::int32_t x = 0; x < across; ++x) {
+            if (!still[row + static_cast<std::size_t>(x)]) continue;
+            for (std::int32_t d = std::max(0, x - kBlendedEdge); d <= std::min(across - 1, x + kBlendedEdge); ++d)
+                along[row + static_cast<std::size_t>(d)] = 1;
+        }
+    }
+    for (std::int32_t line = begin; line < end; ++line)
+        for (std::int32_t x = 0; x < across; ++x) {
+            std::uint8_t any = 0;
+            for (std::int32_t d = std::max(0, line - kBlendedEdge); d <= std::min(length - 1, line + kBlendedEdge); ++d)
+                any |=
+                    along[static_cast<std::size_t>(d) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x)];
+            still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x)] =
+                any;
+        }
+}
+
+// fitPair with the still pixels given left out, the bands' features read
+// with them left out.
+PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                   const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+                   const std::vector<std::uint8_t>& still) {
+    const bool lossy = upper.lossy || lower.lossy;
+    const std::int32_t upperLength = std::max(0, upperContent.end - upperContent.begin);
+    const std::int32_t lowerLength = std::max(0, lowerContent.end - lowerContent.begin);
+    const std::int32_t most = std::min(upperLength, lowerLength);
+    const auto contentOfUpperTail = [&](std::int32_t n) {
+        return upperFeatures.contentPixels[static_cast<std::size_t>(upperLength)] -
+               upperFeatures.contentPixels[static_cast<std::size_t>(upperLength - n)];
+    };
+
+    // Each likely overlap compared pixel by pixel, as far as it can still be
+    // the best or a rival of it.
+    std::vector<Comparison> compared;
+    for (const std::int32_t n : likelyOverlaps(upperFeatures, upperLength, lowerFeatures, most)) {
+        Comparison comparison{n, 0, contentOfUpperTail(n), false};
+        const double limit = rivalLimit(kMostMismatchOfContent, comparison.content);
+        comparison.differing = differingInBand(upper, upperContent.end - n, lower, lowerContent.begin, n, lossy, still,
+                                               static_cast<std::int64_t>(limit));
+        comparison.tooDifferent = static_cast<double>(comparison.differing) > limit;
+        compared.push_back(comparison);
+    }
+
+    // The best: the least share of differing pixels, a short band's share
+    // counted with some doubt; it must explain its content well.
+    const Comparison* best = nullptr;
+    for (const Comparison& c : compared)
+        if (!c.tooDifferent && c.content > 0 && c.share() <= kMostMismatchOfContent &&
+            (!best || c.doubtfulShare() < best->doubtfulShare()))
+            best = &c;
+    if (!best) return {false, 0, SeamProblem::noOverlap};
+
+    // Every other placement that fits about as well is a rival. One that
+    // compares as much content cannot be told from the best; a shorter one
+    // can, unless the content repeats with their distance all over the band.
+    for (const Comparison& c : compared) {
+        if (&c == best || c.tooDifferent || static_cast<double>(c.differing) > rivalLimit(best->share(), c.content))
+            continue;
+        const bool asMuch = 2 * c.content >= best->content;
+        if (asMuch || repeatsWithPeriod(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, *best,
+                                        std::abs(best->overlap - c.overlap), lossy, still))
+            return {false, 0, SeamProblem::contentRepeats};
+    }
+    return {true, best->overlap, SeamProblem::noOverlap};
+}
+
+// fitPair with the bands' features read already, the still pixels left out.
+PairFit fitPairUsing(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                     const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+                     const std::vector<std::uint8_t>& still) {
+    // Two screenshots of the same screen: the second shows nothing new.
+    if (sameContent(upper, upperContent, lower, lowerContent, upper.lossy || lower.lossy))
+        return {true, std::max(0, upperContent.end - upperContent.begin), SeamProblem::noOverlap};
+    // First with the still pixels left out: furniture over the content (a
+    // floating button, a side panel) would spoil the true shift and leave
+    // a look-alike one the best. But what stays put at the same place may
+    // also be content that happens to coincide (a list scrolled by whole
+    // rows in two screenshots), and leaving it out can leave too little to
+    // tell the shifts apart: then every pixel is compared.
+    const PairFit withoutStill =
+        fitWithout(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, still);
+    if (withoutStill.found || still.empty()) return withoutStill;
+    PairFit whole = fitWithout(upper, upperContent, featuresOf(upper, upperContent, {}), lower, lowerContent,
+                               featuresOf(lower, lowerContent, {}), {});
+    if (!whole.found && withoutStill.problem == SeamProblem::contentRepeats)
+        whole.problem = SeamProblem::contentRepeats;
+    return whole;
+}
+
+// Stitches the seams of one run of at least two pictures.
+void stitchRun(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last, StitchPlan& plan) {
+    const RunFurniture furniture = findFurniture(pictures, first, last);
+    const auto content = [&](std::size_t k) {
+        return LineBand{furniture.header, pictures[k].length - furniture.footer};
+    };
+    // Each picture's features are read once, for both its seams.
+    std::vector<BandFeatures> features;
+    for (std::size_t k = first; k <= last; ++k)
+        features.push_back(featuresOf(pictures[k], content(k), furniture.still));
+    for (std::size_t k = first; k < last; ++k) {
+        const PairFit fit = fitPairUsing(pictures[k], content(k), features[k - first], pictures[k + 1], content(k + 1),
+                                         features[k + 1 - first], furniture.still);
+        if (!fit.found) {
+            plan.notStitched.push_back({k, fit.problem});
             continue;
         }
         plan.stitched[k] = true;
-        plan.bands[k].end = pictures[k].length - footer;
-        plan.bands[k + 1].begin = header + overlap;
+        plan.bands[k].end = pictures[k].length - furniture.footer;
+        plan.bands[k + 1].begin = furniture.header + fit.overlap;
     }
 }
 
 }  // namespace
 
-std::int32_t commonHeader(const LineComparison& lines, const std::vector<OverlapPicture>& pictures, std::size_t first,
-                          std::size_t last) {
-    const std::int32_t shortest = shortestLength(pictures, first, last);
-    std::int32_t header = 0;
-    while (header < shortest && sameInEvery(lines, first, last, header, [&](std::size_t) { return header; })) ++header;
-    return header;
+bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy) {
+    return lossy ? colourDistance(a, b) > kFlatColourTolerance : a != b;
 }
 
-std::int32_t commonFooter(const LineComparison& lines, const std::vector<OverlapPicture>& pictures, std::size_t first,
-                          std::size_t last, std::int32_t header) {
-    const std::int32_t room = shortestLength(pictures, first, last) - header;
-    std::int32_t footer = 0;
-    const auto lineOf = [&](std::size_t k) { return pictures[k].length - 1 - footer; };
-    while (footer < room && sameInEvery(lines, first, last, lineOf(first), lineOf)) ++footer;
-    return footer;
-}
-
-std::int32_t overlapLength(const LineComparison& lines, std::size_t upper, LineBand upperContent, std::size_t lower,
-                           LineBand lowerContent) {
-    const std::int32_t most =
-        std::max(0, std::min(upperContent.end - upperContent.begin, lowerContent.end - lowerContent.begin));
-    // contentLines[n]: the lines with content among the lower band's first n.
-    std::vector<std::int32_t> contentLines(static_cast<std::size_t>(most) + 1, 0);
-    std::int32_t anchor = -1;  // the lower band's first line with content
-    for (std::int32_t i = 0; i < most; ++i) {
-        const std::int32_t line = lowerContent.begin + i;
-        const bool content = !lines.blank(lower, line) && (i == 0 || !lines.same(lower, line, lower, line - 1));
-        if (content && anchor < 0) anchor = i;
-        contentLines[static_cast<std::size_t>(i) + 1] = contentLines[static_cast<std::size_t>(i)] + (content ? 1 : 0);
+RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last) {
+    RunFurniture furniture;
+    std::int32_t shortest = pictures[first].length;
+    bool sameLength = true;
+    for (std::size_t k = first + 1; k <= last; ++k) {
+        shortest = std::min(shortest, pictures[k].length);
+        sameLength = sameLength && pictures[k].length == pictures[first].length;
     }
-    // Longest first: the first band that matches holds the most content lines.
-    // A shorter band holds no more, so the search ends where too few are left.
-    for (std::int32_t n = most; n > 0 && contentLines[static_cast<std::size_t>(n)] >= kLeastOverlapContentLines; --n) {
-        const std::int32_t upperStart = upperContent.end - n;
-        if (!lines.same(upper, upperStart + anchor, lower, lowerContent.begin + anchor)) continue;
-        if (bandsEqual(lines, upper, upperStart, lower, lowerContent.begin, n, anchor)) return n;
+    const std::int32_t across = pictures[first].across;
+    const std::int32_t most = shortest / kMostFurnitureOneIn;
+    std::vector<std::uint8_t> top = stillPixels(pictures, first, last, shortest, false);
+    bool lossy = false;
+    for (std::size_t k = first; k <= last; ++k) lossy = lossy || pictures[k].lossy;
+    furniture.header = stillBand(top, shortest, across, false, most);
+    if (lossy) furniture.header = withBlockEdge(top, shortest, across, false, furniture.header, most);
+    const std::vector<std::uint8_t> bottom =
+        sameLength ? std::vector<std::uint8_t>{} : stillPixels(pictures, first, last, shortest, true);
+    const std::vector<std::uint8_t>& atBottom = sameLength ? top : bottom;
+    furniture.footer = stillBand(atBottom, shortest, across, true, most);
+    if (lossy) furniture.footer = withBlockEdge(atBottom, shortest, across, true, furniture.footer, most);
+    if (!sameLength) return furniture;
+    // Inside the content, what stays put and is not the page's background is
+    // furniture (a floating button, a side panel); background that stays is
+    // the page itself, compared like the rest.
+    const PixelLines& picture = pictures[first];
+    const std::int32_t end = shortest - furniture.footer;
+    const std::uint32_t background = backgroundColour(picture, furniture.header, end);
+    for (std::int32_t line = furniture.header; line < end; ++line) {
+        std::uint8_t* row = &top[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+        const std::uint32_t* pixels = picture.line(line);
+        for (std::int32_t x = 0; x < across; ++x)
+            if (row[x] && !colourDiffers(pixels[x], background, lossy)) row[x] = 0;
     }
-    return 0;
+    if (lossy) widenStill(top, shortest, across, furniture.header, end);
+    furniture.still = std::move(top);
+    return furniture;
 }
 
-StitchPlan planStitching(const LineComparison& lines, const std::vector<OverlapPicture>& pictures) {
+PairFit fitPair(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
+                const std::vector<std::uint8_t>& still) {
+    return fitPairUsing(upper, upperContent, featuresOf(upper, upperContent, still), lower, lowerContent,
+                        featuresOf(lower, lowerContent, still), still);
+}
+
+StitchPlan planStitching(const std::vector<PixelLines>& pictures, bool stacked) {
     StitchPlan plan;
-    for (const OverlapPicture& picture : pictures) plan.bands.push_back(LineBand{0, picture.length});
+    for (const PixelLines& picture : pictures) plan.bands.push_back(LineBand{0, picture.length});
     plan.stitched.assign(pictures.empty() ? 0 : pictures.size() - 1, false);
     std::size_t first = 0;
     while (first < pictures.size()) {
@@ -112,12 +578,14 @@ StitchPlan planStitching(const LineComparison& lines, const std::vector<OverlapP
             continue;
         }
         const std::size_t last = runEnd(pictures, first);
-        if (last > first) stitchRun(lines, pictures, first, last, plan);
+        if (last > first) stitchRun(pictures, first, last, plan);
         // The seam after the run joins pictures of different sizes across.
-        if (last + 1 < pictures.size() && isPicture(pictures[last + 1])) plan.notFound.push_back(last);
+        if (last + 1 < pictures.size() && isPicture(pictures[last + 1]))
+            plan.notStitched.push_back({last, stacked ? SeamProblem::differentWidths : SeamProblem::differentHeights});
         first = last + 1;
     }
-    std::sort(plan.notFound.begin(), plan.notFound.end());
+    std::sort(plan.notStitched.begin(), plan.notStitched.end(),
+              [](const UnstitchedSeam& a, const UnstitchedSeam& b) { return a.seam < b.seam; });
     return plan;
 }
 

@@ -1,35 +1,46 @@
 #pragma once
-// Finding what a run of overlapping screenshots has twice, so that they join
-// into one long picture: pure arithmetic on lines, no GDI+.
+// Finding where consecutive screenshots of one page overlap, so that they
+// join into one long picture: pure arithmetic on plain pixel arrays, no GDI+.
 //
 // A line is a row of a picture when the pictures are stacked, a column when
-// they go side by side; the pictures follow each other along the axis. How
-// two lines compare is told by a LineComparison, so that the search works the
-// same on exact hashes and on lines compared within a tolerance.
+// they go side by side; the pictures follow each other along the axis. Each
+// picture is given as its lines one after another, pixels as 0xAARRGGBB.
+//
+// The search works in three steps for each run of pictures of one size
+// across:
+// - the furniture: pixels that stay where they are while the page moves
+//   under them (status and title bar, input bar, a floating button, a fixed
+//   side panel). The bars at the top and the bottom become the run's header
+//   and footer, small changing parts inside them allowed (a clock, a battery
+//   level); the rest is left out when two screenshots are compared.
+// - for each pair, every shift of the content is scored cheaply on averages
+//   of short stretches of each line, and the few best are compared pixel by
+//   pixel;
+// - the shift that explains the two pictures best is taken only when it
+//   explains them well and no other placement fits about as well; otherwise
+//   the pair is joined as it is and the reason kept.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "export/unstitched_seam.h"
+
 namespace pixmora {
 
-// How the lines of the pictures compare. Lines are counted from 0 along the
-// axis; a picture is an index into the pictures given to planStitching.
-class LineComparison {
-public:
-    virtual ~LineComparison() = default;
-    // True when line `line` of picture `picture` equals line `otherLine` of
-    // picture `other`.
-    virtual bool same(std::size_t picture, std::int32_t line, std::size_t other, std::int32_t otherLine) const = 0;
-    // True when the line is of one colour: blank lines match each other
-    // anywhere, so they never decide an overlap alone.
-    virtual bool blank(std::size_t picture, std::int32_t line) const = 0;
-};
+// One picture's pixels, line after line; 0 x 0 for a slot without a picture
+// or one whose pixels cannot be had.
+struct PixelLines {
+    std::int32_t length = 0;  // lines along the axis
+    std::int32_t across = 0;  // pixels in each line
+    const std::uint32_t* pixels = nullptr;
+    // A JPEG: its encoder leaves small errors of its own in every copy, so
+    // pixels are compared within a tolerance instead of exactly.
+    bool lossy = false;
 
-// A picture as the search sees it: its length along the axis and its size
-// across it, both in lines; 0 x 0 for a slot without a picture.
-struct OverlapPicture {
-    std::int32_t length = 0;
-    std::int32_t across = 0;
+    const std::uint32_t* line(std::int32_t at) const {
+        return pixels + static_cast<std::size_t>(at) * static_cast<std::size_t>(across);
+    }
+    bool present() const { return length > 0 && across > 0 && pixels; }
 };
 
 // Lines [begin, end) of a picture.
@@ -38,12 +49,79 @@ struct LineBand {
     std::int32_t end = 0;
 };
 
+// Two JPEG pixels differ when one of their colours (red, green or blue)
+// differs by more than kFlatColourTolerance plus half the contrast around
+// them (the largest colour difference from the pixels up to two away along
+// and across, the smaller of the two pictures'). In a flat area the encoder
+// errs by a few levels only, so two shades 25 levels apart are different
+// there; next to an edge (text, an icon) it errs by much more, and the
+// tolerance grows with the edge.
+inline constexpr int kFlatColourTolerance = 16;
+
 // The fewest lines with content an overlap must hold. A line has content when
-// it is not blank and not the same as the line before it: the inside of a
-// flat block (a card, a photo's plain sky) repeats one line, and like a blank
-// stretch it matches itself at any shift, so it cannot tell where an overlap
-// lies; its edges can.
+// it is not of one colour and not the same as the line before it: the inside
+// of a flat block (a card, a photo's plain sky) repeats one line, and like a
+// blank stretch it matches itself at any shift, so it cannot tell where an
+// overlap lies; its edges can.
 inline constexpr std::int32_t kLeastOverlapContentLines = 8;
+
+// A shift explains two screenshots when the pixels it leaves different are at
+// most this share of the content pixels it compares (pixels that differ from
+// their neighbour above or to the left): what may differ then is a scroll
+// indicator that moved, or the encoder's errors at a few sharp edges; the
+// wrong shift of a page leaves most content pixels different.
+inline constexpr double kMostMismatchOfContent = 0.12;
+
+// Another placement of the content is a rival of the best one when the share
+// of its content pixels that differ is at most kRivalFactor times the best's
+// plus kRivalExtraOfContent. The factor: JPEG errors differ from one shift to
+// another, but not by half; a scroll indicator that moved differs at every
+// shift alike, so the factor must stay well below two, or a list's look-alike
+// shift, which differs in the rows' numbers besides, would count as a rival.
+// The extra share lets a rival of an exact fit count when it misses only by a
+// stray pixel or two.
+inline constexpr double kRivalFactor = 1.5;
+inline constexpr double kRivalExtraOfContent = 0.01;
+
+// The furniture of a run may take at most this share of its pictures'
+// length at the top and again at the bottom; still lines beyond it are
+// content that happens to stay (or pictures that are the same throughout).
+inline constexpr int kMostFurnitureOneIn = 3;
+
+// The pixels of a header line that change from one screenshot to another (a
+// clock, a battery level, a signal) are small parts: all the header's changing
+// pixels lie in at most this share of its columns. Lines of a page differ
+// all over.
+inline constexpr int kChangingColumnsOneIn = 4;
+
+// What stays put in a run of screenshots: the header at the top, the footer
+// at the bottom, and inside the content the pixels that are the same at the
+// same place in every picture of the run and not of the page's background
+// colour (1) or not (0), the run's first picture's length times the width
+// across, line after line. Empty when the pictures of the run differ in
+// length (then nothing inside is left out).
+struct RunFurniture {
+    std::int32_t header = 0;
+    std::int32_t footer = 0;
+    std::vector<std::uint8_t> still;
+};
+
+// The furniture of pictures first to last, a run of one size across.
+RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last);
+
+// How two pictures' contents overlap: `overlap` lines at the end of the
+// upper band are the first lines of the lower one; or why not.
+struct PairFit {
+    bool found = false;
+    std::int32_t overlap = 0;
+    SeamProblem problem = SeamProblem::noOverlap;
+};
+
+// The overlap of the content of `upper` (lines `upperContent`) and of
+// `lower` (lines `lowerContent`), pictures of one size across, the pixels
+// marked in `still` (as RunFurniture has it; may be empty) left out.
+PairFit fitPair(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
+                const std::vector<std::uint8_t>& still);
 
 struct StitchPlan {
     // The lines each picture contributes, one band for each picture given;
@@ -53,38 +131,21 @@ struct StitchPlan {
     // one picture now (an overlap was found and removed), false when they are
     // joined as they are.
     std::vector<bool> stitched;
-    // The seams between two pictures where no overlap was found, counted from
-    // 0 (seam k lies between picture k and k + 1): pictures of different sizes
-    // across, or the same size without a band in common.
-    std::vector<std::size_t> notFound;
+    // The seams between two pictures joined as they are, and why.
+    std::vector<UnstitchedSeam> notStitched;
 };
-
-// The most lines at the top of every one of the pictures `first` to `last`
-// (a run of pictures of one size across) that are the same in all of them:
-// a status bar and a title bar. At most the shortest picture's length.
-std::int32_t commonHeader(const LineComparison& lines, const std::vector<OverlapPicture>& pictures, std::size_t first,
-                          std::size_t last);
-
-// The same at the bottom: the most lines at the end of every picture of the
-// run that are the same in all of them, not reaching into the header's
-// `header` lines.
-std::int32_t commonFooter(const LineComparison& lines, const std::vector<OverlapPicture>& pictures, std::size_t first,
-                          std::size_t last, std::int32_t header);
-
-// The overlap of two pictures' contents: the largest n for which the last n
-// lines of picture `upper`'s band equal the first n lines of picture
-// `lower`'s, with at least kLeastOverlapContentLines lines with content
-// among them (the band with the most content lines, which is the largest). 0
-// when there is none.
-std::int32_t overlapLength(const LineComparison& lines, std::size_t upper, LineBand upperContent, std::size_t lower,
-                           LineBand lowerContent);
 
 // Where each picture's contribution begins and ends. Consecutive pictures of
 // one size across form a run; each run's header and footer are kept once (the
 // first picture's header, the last one's footer), and within it each seam
 // whose contents overlap is stitched: the picture above gives up its footer,
 // the one below its header and the overlap. At a seam without an overlap
-// both pictures stay whole on that side.
-StitchPlan planStitching(const LineComparison& lines, const std::vector<OverlapPicture>& pictures);
+// both pictures stay whole on that side. `stacked` only names the reason at
+// a seam between pictures of different sizes across.
+StitchPlan planStitching(const std::vector<PixelLines>& pictures, bool stacked = true);
+
+// Whether two pixels differ, without looking at their surroundings: exactly
+// for lossless pictures, beyond kFlatColourTolerance in a colour for JPEG.
+bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy);
 
 }  // namespace pixmora

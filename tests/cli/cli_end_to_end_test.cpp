@@ -77,6 +77,33 @@ TEST_F(CliEndToEnd, RemoveOverlapMakesSixScreenshotsThePageAndNamesAPairApart) {
     EXPECT_TRUE(contains(run.standardError, "第6张和第7张之间没有找到重叠")) << run.standardError;
 }
 
+TEST_F(CliEndToEnd, RemoveOverlapJoinsALookAlikeListSentAsJpegAndSaysWhatItCannotJoin) {
+    // A list whose rows differ only in their number, with a changing clock, a
+    // scroll indicator and a floating button, as JPEG.
+    const testing::ScreenShape screen{36, 28, 300, true, true, true};
+    testing::PageShape shape{240, 2000, 1};
+    shape.list = true;
+    const testing::Picture page = testing::longPage(shape);
+    const std::vector<int> offsets = testing::offsetsOf({96, 230, 20});
+    std::vector<std::string> arguments{"join",        "--stacked", "--remove-overlap",
+                                       "--no-border", "-o",        folder.file("清单.jpg")};
+    int k = 0;
+    for (const testing::Picture& shot : testing::screensOf(page, screen, offsets))
+        arguments.push_back(write("list" + std::to_string(++k) + ".jpg", shot, kJpegFormatText));
+    CliRun run = runCli(arguments);
+    EXPECT_EQ(run.exitStatus, 0u) << run.standardError;
+    EXPECT_EQ(run.standardError, "");
+    testing::DecodedPicture written = testing::decodePictureFile(testing::textPath(folder.file("清单.jpg")));
+    ASSERT_TRUE(written.loaded);
+    EXPECT_EQ(written.picture.height, testing::stitchedPage(page, screen, offsets).height);
+
+    // A narrower picture after them: joined as it is, and named.
+    arguments.push_back(write("narrow.png", testing::solidPicture(120, 60, kBlue), kPngFormatText));
+    run = runCli(arguments);
+    EXPECT_EQ(run.exitStatus, 0u);
+    EXPECT_TRUE(contains(run.standardError, "第4张和第5张宽度不同")) << run.standardError;
+}
+
 TEST_F(CliEndToEnd, JoinWritesTheWindowsPicture) {
     const std::string out = folder.file("joined 拼接.out");
     const CliRun run = runCli({"join", "--thickness", "4", "--colour", "00ff00", "-o", out, first, second});

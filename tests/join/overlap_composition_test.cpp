@@ -3,6 +3,7 @@
 // above one footer. Checked on the pixels of the encoded files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -153,7 +154,7 @@ TEST_F(OverlapComposition, ScreensApartAreJoinedAsTheyAreWithDividersAndTheSeamI
     const std::vector<Picture> screens = testing::screensOf(page, screen, {0, 400, 600});
     ComposedPicture result;
     const Picture joined = composed(settingsFor(writeScreens(screens, kPngFormatText), true, 4), &result);
-    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<std::size_t>{0});
+    EXPECT_EQ(result.seamsWithoutOverlap, (std::vector<UnstitchedSeam>{{0, SeamProblem::noOverlap}}));
     EXPECT_EQ(overlapNotFoundText(result.seamsWithoutOverlap), "第1张和第2张之间没有找到重叠");
     const int whole = screen.headerRows + screen.pageRows + screen.footerRows;
     // The first screen whole, a divider, then the second and third as one
@@ -180,13 +181,225 @@ TEST_F(OverlapComposition, PicturesOfAnotherWidthKeepTheirProportions) {
     paths.push_back(write("narrow.png", narrow, kPngFormatText));
     ComposedPicture result;
     const Picture joined = composed(settingsFor(paths, true), &result);
-    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<std::size_t>{1});
-    EXPECT_EQ(overlapNotFoundText({1, 3}), "第2张和第3张、第4张和第5张之间没有找到重叠");
+    EXPECT_EQ(result.seamsWithoutOverlap, (std::vector<UnstitchedSeam>{{1, SeamProblem::differentWidths}}));
+    EXPECT_EQ(overlapNotFoundText(result.seamsWithoutOverlap), "第2张和第3张宽度不同");
     const Picture stitched = testing::stitchedPage(page, screen, {0, 200});
     // The narrow picture scaled to the width, its proportions kept.
     ASSERT_EQ(joined.height, stitched.height + 100);
     EXPECT_EQ(joined.at(5, stitched.height + 50), 0xFF3366CCu);
     EXPECT_EQ(joined.at(200, stitched.height - 1), stitched.at(200, stitched.height - 1));
+}
+
+// Screenshot series as phones and desktop browsers make them: checked
+// against the page, exactly outside the furniture's columns for PNG, every
+// content row once and in order.
+
+// The columns where nothing floats or stays.
+bool outsideFurniture(const std::vector<testing::ColumnRange>& furniture, int x) {
+    for (const testing::ColumnRange& range : furniture)
+        if (x >= range.first && x < range.end) return false;
+    return true;
+}
+
+void expectPageOutsideFurniture(const Picture& actual, const Picture& expected,
+                                const std::vector<testing::ColumnRange>& furniture) {
+    ASSERT_EQ(actual.width, expected.width);
+    ASSERT_EQ(actual.height, expected.height);
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            if (outsideFurniture(furniture, x) && actual.at(x, y) != expected.at(x, y)) {
+                ADD_FAILURE() << "first different pixel at (" << x << ", " << y << ")";
+                return;
+            }
+}
+
+// The page rows the markers of rows [first, end) tell, at column x: each
+// row once, one after another, from `firstRow`.
+void expectMarkersInOrder(const Picture& picture, int x, int first, int end, int firstRow) {
+    for (int y = first; y < end; ++y)
+        ASSERT_EQ(testing::markerRow(picture.at(x, y)), firstRow + (y - first)) << "row " << y;
+}
+
+// Peak signal to noise ratio over the red, green and blue values of the
+// columns outside the furniture, in decibels.
+double psnr(const Picture& actual, const Picture& expected, const std::vector<testing::ColumnRange>& furniture) {
+    double squares = 0;
+    long long count = 0;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x) {
+            if (!outsideFurniture(furniture, x)) continue;
+            for (const int shift : {0, 8, 16}) {
+                const int d = static_cast<int>((actual.at(x, y) >> shift) & 0xFF) -
+                              static_cast<int>((expected.at(x, y) >> shift) & 0xFF);
+                squares += d * d;
+                ++count;
+            }
+        }
+    return squares == 0 ? 99 : 10 * std::log10(255.0 * 255.0 * static_cast<double>(count) / squares);
+}
+
+// Every row of a JPEG result nearer its own row of the page than the page's
+// rows up to three away: no row is missing or repeated where rows differ.
+void expectRowsInPlace(const Picture& actual, const Picture& expected) {
+    ASSERT_EQ(actual.width, expected.width);
+    ASSERT_EQ(actual.height, expected.height);
+    const auto distance = [&](int y, int row) {
+        long total = 0;
+        for (int x = 0; x < expected.width; ++x) total += testing::colourDistance(actual.at(x, y), expected.at(x, row));
+        return total;
+    };
+    for (int y = 0; y < expected.height; ++y) {
+        const long own = distance(y, y);
+        for (int other = std::max(0, y - 3); other <= std::min(expected.height - 1, y + 3); ++other)
+            ASSERT_LE(own, distance(y, other) + expected.width) << "row " << y << " is nearer row " << other;
+    }
+}
+
+// A baseline JPEG whose first quantization table starts as quality 75's
+// and whose first component is sampled 2 x 2 (4:2:0).
+bool jpegQuality75With420(const ByteArray& file) {
+    bool quality = false, sampling = false;
+    for (std::size_t k = 0; k + 12 < file.size(); ++k) {
+        if (file[k] != 0xFF) continue;
+        if (file[k + 1] == 0xDB && !quality) quality = file[k + 5] == 8 && file[k + 6] == 6 && file[k + 7] == 6;
+        if (file[k + 1] == 0xC0) {
+            sampling = file[k + 11] == 0x22;
+            break;
+        }
+    }
+    return quality && sampling;
+}
+
+struct SeriesCase {
+    const char* name;
+    testing::PageShape page;
+    testing::ScreenShape screen;
+    std::vector<int> steps;
+};
+
+const std::vector<SeriesCase>& seriesCases() {
+    static const std::vector<SeriesCase> cases = {
+        {"a phone chat with a changing clock, a scroll indicator and a floating button",
+         {240, 1500, 3, 0, 0, 0, true, false, false, true},
+         {36, 28, 300, true, true, true},
+         {6, 210, 170, 250}},
+        {"a desktop page with a fixed side panel and a clock",
+         {240, 1500, 5, 0, 0, 0, false, false, false, true},
+         {36, 0, 300, true, true, false, 60},
+         {180, 40, 260, 120}},
+        {"a list whose rows differ only in their number",
+         {240, 2000, 1, 0, 0, 0, false, false, true, false},
+         {36, 28, 300, true, true, true},
+         {5, 96, 200, 250, 48}},
+    };
+    return cases;
+}
+
+TEST_F(OverlapComposition, PhoneAndDesktopSeriesComeBackAsThePageAsPng) {
+    for (const SeriesCase& c : seriesCases()) {
+        SCOPED_TRACE(c.name);
+        const Picture page = testing::longPage(c.page);
+        const std::vector<int> offsets = testing::offsetsOf(c.steps);
+        const std::vector<Picture> screens = testing::screensOf(page, c.screen, offsets);
+        ComposedPicture result;
+        const Picture joined = composed(settingsFor(writeScreens(screens, kPngFormatText), true), &result);
+        EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+        const Picture expected = testing::stitchedPage(page, c.screen, offsets);
+        expectPageOutsideFurniture(joined, expected, testing::furnitureColumns(c.screen, expected.width));
+        if (c.page.markers && joined.height == expected.height)
+            expectMarkersInOrder(joined, c.screen.sidePanel + 1, c.screen.headerRows,
+                                 expected.height - c.screen.footerRows, offsets.front());
+    }
+}
+
+// GDI+ writes JPEG at its default quality, 75, with colour at half the
+// resolution both ways (4:2:0), as chat apps send screenshots on.
+TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {
+    std::vector<SeriesCase> cases = {seriesCases()[2], seriesCases()[0]};
+    cases.push_back({"a chat in Chinese in coloured bubbles",
+                     {240, 1600, 4, 0, 0, 0, true, true, false, false},
+                     {36, 28, 300, true, true, false},
+                     {120, 40, 230, 160}});
+    // The phone chat's last step leaves fewer rows in common: 100 of 300,
+    // not 50 of which the floating button covers half.
+    cases[1].steps.back() = 200;
+    for (SeriesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // No marker strip: JPEG would smear its colours from row to row.
+        c.page.markers = false;
+        const Picture page = testing::longPage(c.page);
+        const std::vector<int> offsets = testing::offsetsOf(c.steps);
+        const std::vector<std::string> paths =
+            writeScreens(testing::screensOf(page, c.screen, offsets), kJpegFormatText);
+        // The files are as chat apps send screenshots on: quality 75 (the
+        // luminance table begins 8, 6, 6), colour at half resolution both
+        // ways (4:2:0).
+        const ByteArray file = testing::readWholeFile(testing::textPath(paths[0]));
+        EXPECT_TRUE(jpegQuality75With420(file));
+        // What one round of the encoder leaves of the screenshots (the
+        // least of them): the stitched page is made of their pixels.
+        const std::vector<Picture> shots = testing::screensOf(page, c.screen, offsets);
+        double ownPsnr = 99;
+        for (std::size_t k = 0; k < shots.size(); ++k)
+            ownPsnr = std::min(ownPsnr, psnr(testing::decodePictureFile(testing::textPath(paths[k])).picture, shots[k],
+                                             testing::furnitureColumns(c.screen, shots[k].width)));
+        // Saved as PNG, so that the result shows the screenshots' own pixels,
+        // not a second round of the encoder's errors.
+        JoinSettings settings = settingsFor(paths, true);
+        settings.outputFormat = std::string(kPngFormatText);
+        ComposedPicture result;
+        const Picture joined = composed(settings, &result);
+        EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+        const Picture expected = testing::stitchedPage(page, c.screen, offsets);
+        ASSERT_EQ(joined.height, expected.height);
+        const std::vector<testing::ColumnRange> furniture = testing::furnitureColumns(c.screen, expected.width);
+        EXPECT_GE(psnr(joined, expected, furniture), std::min(30.0, ownPsnr - 0.5)) << "the screenshots: " << ownPsnr;
+        expectRowsInPlace(joined, expected);
+    }
+}
+
+TEST_F(OverlapComposition, WhatCannotBeToldApartIsReportedAndJoinedAsItIs) {
+    const testing::ScreenShape screen{36, 28, 300, true};
+    // A list whose rows are all the same, number and all: any shift by
+    // whole rows fits.
+    testing::PageShape same{240, 1500, 1};
+    same.list = true;
+    Picture page = testing::longPage(same);
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) page.at(x, y) = page.at(x, y % testing::kListRowHeight);
+    std::vector<Picture> screens = testing::screensOf(page, screen, {0, 100});
+    // Then a screen farther down a page with nothing in common.
+    const Picture other = testing::longPage({240, 1500, 9});
+    screens.push_back(testing::screensOf(other, screen, {800})[0]);
+    ComposedPicture result;
+    const Picture joined = composed(settingsFor(writeScreens(screens, kPngFormatText), true), &result);
+    EXPECT_EQ(result.seamsWithoutOverlap,
+              (std::vector<UnstitchedSeam>{{0, SeamProblem::contentRepeats}, {1, SeamProblem::noOverlap}}));
+    EXPECT_EQ(overlapNotFoundText(result.seamsWithoutOverlap),
+              "第2张和第3张之间没有找到重叠；第1张和第2张内容重复，无法确定重叠位置");
+    // Joined as they are, one after another.
+    EXPECT_EQ(joined.height, 3 * screens[0].height);
+}
+
+TEST_F(OverlapComposition, TwoScreenshotsOfOneScreenAreItOnce) {
+    const testing::ScreenShape screen{36, 28, 300, true, true, true};
+    const Picture page = testing::longPage({240, 1500, 3, 0, 0, 0, true});
+    const std::vector<Picture> screens = testing::screensOf(page, screen, {400, 400});
+    ComposedPicture result;
+    const Picture joined = composed(settingsFor(writeScreens(screens, kPngFormatText), true), &result);
+    EXPECT_TRUE(result.seamsWithoutOverlap.empty());
+    expectSamePixels(joined, screens[0]);
+}
+
+TEST(OverlapTexts, EachPairNotStitchedIsNamedWithWhy) {
+    EXPECT_EQ(overlapNotFoundText({}), "");
+    EXPECT_EQ(overlapNotFoundText({{1, SeamProblem::noOverlap},
+                                   {2, SeamProblem::contentRepeats},
+                                   {3, SeamProblem::noOverlap},
+                                   {4, SeamProblem::differentWidths}}),
+              "第2张和第3张、第4张和第5张之间没有找到重叠；第3张和第4张内容重复，无法确定重叠位置；"
+              "第5张和第6张宽度不同");
+    EXPECT_EQ(overlapNotFoundText({{0, SeamProblem::differentHeights}}), "第1张和第2张高度不同");
 }
 
 TEST_F(OverlapComposition, OneScreenAloneIsItself) {

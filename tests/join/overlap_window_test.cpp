@@ -133,6 +133,31 @@ TEST_F(OverlapWindow, ThePairWithoutAnOverlapIsNamedOnTheStatusLine) {
     EXPECT_EQ(host::readText(ui::kStatusLine), "第2张和第3张之间没有找到重叠");
 }
 
+TEST_F(OverlapWindow, APhoneSeriesWithAClockAScrollIndicatorAndAFloatingButtonSavesAsThePage) {
+    const testing::ScreenShape screen{36, 28, 300, true, true, true};
+    const Picture page = testing::longPage({240, 1500, 3, 0, 0, 0, true, false, false, true});
+    const std::vector<int> offsets = testing::offsetsOf({190, 8, 230});
+    dropScreens(testing::screensOf(page, screen, offsets), "phone");
+    click(ui::kStacked);
+    click(ui::kRemoveOverlap);
+    click(ui::kJoinRegenerate);
+    EXPECT_EQ(host::readText(ui::kStatusLine).find("重叠"), std::string::npos) << host::readText(ui::kStatusLine);
+    const Picture saved = save();
+    const Picture expected = testing::stitchedPage(page, screen, offsets);
+    ASSERT_EQ(saved.width, expected.width);
+    ASSERT_EQ(saved.height, expected.height);
+    const std::vector<testing::ColumnRange> furniture = testing::furnitureColumns(screen, expected.width);
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x) {
+            bool floating = false;
+            for (const testing::ColumnRange& range : furniture)
+                floating = floating || (x >= range.first && x < range.end);
+            if (!floating) {
+                ASSERT_EQ(saved.at(x, y), expected.at(x, y)) << "(" << x << ", " << y << ")";
+            }
+        }
+}
+
 TEST_F(OverlapWindow, TheBoxIsDisabledForTheGridAndRemembered) {
     EXPECT_EQ(host::readTickState(ui::kRemoveOverlap), 0);
     const RECT keep = testing::controlRectangle(ui::kKeepProportions);
