@@ -19,6 +19,7 @@
 #include "cli/cli_run.h"
 #include "imaging/gdiplus_api.h"
 #include "imaging/guid_text.h"
+#include "tests/support/failing_mirror.h"
 #include "tests/support/oriented_pictures.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temporary_folder.h"
@@ -87,17 +88,6 @@ TEST(CliOutOfMemory, MemoryRunningOutOnAHelperThreadEndsInTheOutOfMemoryLineAndN
     EXPECT_EQ(testing::decodePictureFile(testing::textPath(output)).picture.at(0, 0), 0xFFFF0000u);
 }
 
-// GDI+'s mirror failing (as when memory runs out), every other turn going through.
-using RotateFlipFn = decltype(&Gdiplus::DllExports::GdipImageRotateFlip);
-RotateFlipFn& realRotateFlip() {
-    static RotateFlipFn real = nullptr;
-    return real;
-}
-Gdiplus::GpStatus WINGDIPAPI mirrorFailing(Gdiplus::GpImage* image, Gdiplus::RotateFlipType type) {
-    if (type == Gdiplus::RotateNoneFlipX) return Gdiplus::OutOfMemory;
-    return realRotateFlip()(image, type);
-}
-
 // A phone photo whose turn upright cannot be finished (orientation 7: a turn,
 // then a mirror that fails) is named on standard error and nothing is
 // written, never joined half turned.
@@ -107,8 +97,7 @@ TEST(CliOutOfMemory, APhotoThatCannotBeTurnedUprightIsNamedAndNothingWritten) {
     testing::writeWholeFile(testing::textPath(photo), testing::orientedPicture(7, kJpegFormatText));
     testing::writePicture(testing::textPath(other), testing::solidPicture(40, 60, 0xFF0000FF), kPngFormatText);
     const std::string output = folder.file("joined.png");
-    testing::StandIn<RotateFlipFn> turning(gdiplus::GdipImageRotateFlip, &mirrorFailing);
-    realRotateFlip() = turning.real();
+    testing::FailingMirror mirrorFails;
 
     StandardErrorCaptured captured(said.path() / "stderr.txt");
     const int status = runCliHere({"join", "-o", output, photo, other});

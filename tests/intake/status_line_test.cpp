@@ -17,6 +17,7 @@
 #include "shell/main_window_layout.h"
 #include "state/app_globals.h"
 #include "tabs/save_messages.h"
+#include "tests/support/failing_mirror.h"
 #include "tests/support/oriented_pictures.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temporary_folder.h"
@@ -98,17 +99,6 @@ TEST_F(StatusLine, SaysWhyAFileGaveNoPictureAndTheSlotBehavesAsBefore) {
     EXPECT_EQ(statusLine(), noPictureStatus("notes.txt", kNotPictureReason));
 }
 
-// GDI+'s mirror failing (as when memory runs out), every other turn going through.
-using RotateFlipFn = decltype(&Gdiplus::DllExports::GdipImageRotateFlip);
-RotateFlipFn& realRotateFlip() {
-    static RotateFlipFn real = nullptr;
-    return real;
-}
-Gdiplus::GpStatus WINGDIPAPI mirrorFailing(Gdiplus::GpImage* image, Gdiplus::RotateFlipType type) {
-    if (type == Gdiplus::RotateNoneFlipX) return Gdiplus::OutOfMemory;
-    return realRotateFlip()(image, type);
-}
-
 // A phone photo whose turn upright cannot be finished (orientation 5: a turn,
 // then a mirror that fails) is not shown half turned: the slot and the split
 // source show no picture and the status line names the file and says why.
@@ -116,8 +106,7 @@ TEST_F(StatusLine, APhotoThatCannotBeTurnedUprightIsNamedAndNotShown) {
     const std::string path = pathText(folder.path() / "phone.jpg");
     writeWholeFile(testing::textPath(path), testing::orientedPicture(5, kJpegFormatText));
     {
-        testing::StandIn<RotateFlipFn> turning(gdiplus::GdipImageRotateFlip, &mirrorFailing);
-        realRotateFlip() = turning.real();
+        testing::FailingMirror mirrorFails;
         dropOn(ui::kSlotPictures[0], {path});
         EXPECT_EQ(statusLine(), noPictureStatus("phone.jpg", kNotTurnedReason));
         EXPECT_FALSE(shown(ui::kSlotPictures[0]));

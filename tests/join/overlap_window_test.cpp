@@ -81,6 +81,18 @@ protected:
         releaseAt(from, testing::controlCentreOnScreen(to));
     }
 
+    // Opens the box's menu from the keyboard and picks the item `caption`.
+    void chooseFromMenu(ui::ControlName box, const std::string& caption) {
+        host::setContextMenuHook([caption](const std::string&, const std::vector<std::string>& captions) {
+            for (std::size_t k = 0; k < captions.size(); ++k)
+                if (captions[k] == caption) return static_cast<int>(k);
+            return -1;
+        });
+        SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(host::controlHandle(box)), MAKELPARAM(-1, -1));
+        testing::pumpMessages();
+        host::setContextMenuHook(nullptr);
+    }
+
     std::vector<std::string> labels() {
         std::vector<std::string> texts;
         for (ui::ControlName label : ui::kSlotLabels) texts.push_back(host::readText(label));
@@ -238,17 +250,7 @@ TEST_F(OverlapWindow, MoveLeftAndRightFromTheBoxMenu) {
     dropOn(ui::kSlotPictures[0], {picture("red.png", 40, 30, kRed)});
     dropOn(ui::kSlotPictures[1], {picture("green.png", 40, 30, kGreen)});
     const std::vector<std::string> before = labels();
-    std::string chosen;
-    host::setContextMenuHook([&chosen](const std::string&, const std::vector<std::string>& captions) {
-        for (std::size_t k = 0; k < captions.size(); ++k)
-            if (captions[k] == chosen) return static_cast<int>(k);
-        return -1;
-    });
-    const auto choose = [&](ui::ControlName box, const char* caption) {
-        chosen = caption;
-        SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(host::controlHandle(box)), MAKELPARAM(-1, -1));
-        testing::pumpMessages();
-    };
+    const auto choose = [this](ui::ControlName box, const char* caption) { chooseFromMenu(box, caption); };
     choose(ui::kSlotPictures[1], "左移");
     EXPECT_EQ(labels()[0], before[1]);
     EXPECT_EQ(labels()[1], before[0]);
@@ -259,7 +261,6 @@ TEST_F(OverlapWindow, MoveLeftAndRightFromTheBoxMenu) {
     EXPECT_EQ(labels()[2], before[0]);
     choose(ui::kSlotPictures[2], "左移");
     EXPECT_EQ(labels()[1], before[0]);
-    host::setContextMenuHook(nullptr);
     const Picture saved = save();
     EXPECT_EQ(saved.at(5, 5), kGreen);
     EXPECT_EQ(saved.at(75, 5), kRed);
@@ -271,17 +272,7 @@ TEST_F(OverlapWindow, RemovingMovingOrDraggingLeavesEveryPictureInTheJoin) {
     const std::string red = picture("red.png", 40, 30, kRed);
     const std::string green = picture("green.png", 40, 30, kGreen);
     const std::string blue = picture("blue.png", 40, 30, kBlue);
-    std::string chosen;
-    host::setContextMenuHook([&chosen](const std::string&, const std::vector<std::string>& captions) {
-        for (std::size_t k = 0; k < captions.size(); ++k)
-            if (captions[k] == chosen) return static_cast<int>(k);
-        return -1;
-    });
-    const auto choose = [&](ui::ControlName box, const char* caption) {
-        chosen = caption;
-        SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(host::controlHandle(box)), MAKELPARAM(-1, -1));
-        testing::pumpMessages();
-    };
+    const auto choose = [this](ui::ControlName box, const char* caption) { chooseFromMenu(box, caption); };
     struct Case {
         const char* what;
         std::vector<std::string> dropped;  // slots 1, 2, 3 in turn
@@ -319,7 +310,6 @@ TEST_F(OverlapWindow, RemovingMovingOrDraggingLeavesEveryPictureInTheJoin) {
         for (std::size_t k = 0; k < c.joined.size(); ++k)
             EXPECT_EQ(saved.at(static_cast<int>(k) * 40 + 20, 15), c.joined[k]) << "cell " << k + 1;
     }
-    host::setContextMenuHook(nullptr);
 }
 
 // Escape while a picture is dragged over another box ends the drag: the frame
