@@ -1,10 +1,12 @@
 #include "join/join_composition.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "imaging/bitmap_object.h"
 #include "imaging/encoders.h"
+#include "imaging/locked_pixels.h"
 #include "export/picture_transparency.h"
 #include "export/pixel_copy.h"
 #include "join/grid_geometry.h"
@@ -57,15 +59,63 @@ struct OverlapPicture {
     std::int32_t across = 0;
 };
 
-// Finds the overlaps and cuts each picture down to the lines it contributes.
+// A patch of the plan with its pixels read (see join/covered_content.h).
+struct ReadPatch {
+    std::int32_t line = 0;
+    std::int32_t begin = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// The pixels of each patch, read while the pictures' lines are at hand, by
+// the picture they go into.
+std::vector<std::vector<ReadPatch>> readPatches(const StitchPlan& plan, const std::vector<PixelLines>& lines) {
+    std::vector<std::vector<ReadPatch>> read(lines.size());
+    for (const LinePatch& patch : plan.patches) {
+        ReadPatch pixels{patch.line, patch.begin, {}};
+        if (patch.from < 0) {
+            pixels.pixels.assign(static_cast<std::size_t>(patch.end - patch.begin), patch.colour);
+        } else {
+            const std::uint32_t* source = lines[static_cast<std::size_t>(patch.from)].line(patch.fromLine);
+            pixels.pixels.assign(source + patch.begin, source + patch.end);
+        }
+        read[patch.picture].push_back(std::move(pixels));
+    }
+    return read;
+}
+
+// Writes the patches into the part of a picture that begins at line
+// `bandBegin`; false when its pixels cannot be written.
+bool applyPatches(DecodedPicture& part, const std::vector<ReadPatch>& patches, std::int32_t bandBegin, bool stacked) {
+    BitmapObject* bitmap = part.bitmap();
+    if (!bitmap) return false;
+    const LockedPixels pixels(*bitmap, RectI{0, 0, part.pixelWidth(), part.pixelHeight()},
+                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, kPixelFormat32bppARGB);
+    if (!pixels.locked()) return false;
+    for (const ReadPatch& patch : patches) {
+        const std::int32_t line = patch.line - bandBegin;
+        for (std::size_t i = 0; i < patch.pixels.size(); ++i) {
+            const std::int32_t across = patch.begin + static_cast<std::int32_t>(i);
+            // Side by side, a line is a column of the picture.
+            const std::int32_t x = stacked ? across : line;
+            const std::int32_t y = stacked ? line : across;
+            std::memcpy(pixels.row(y) + static_cast<std::ptrdiff_t>(x) * 4, &patch.pixels[i], 4);
+        }
+    }
+    return true;
+}
+
+// Finds the overlaps and cuts each picture down to the lines it contributes,
+// what floats over the page or stays beside it put right.
 Stitching stitchPictures(DecodedPictures& pictures, bool stacked) {
     StitchPlan plan;
     std::vector<OverlapPicture> whole;  // each picture's length and size across, in lines
+    std::vector<std::vector<ReadPatch>> patches;
     {
         // The pictures' pixels are let go before their parts are cut below.
         const PictureLines lines(pictures, stacked);
         plan = planStitching(lines.lines(), stacked);
         for (const PixelLines& picture : lines.lines()) whole.push_back({picture.length, picture.across});
+        patches = readPatches(plan, lines.lines());
     }
     Stitching stitching{{}, plan.stitched, plan.notStitched};
     for (std::size_t k = 0; k < pictures.size(); ++k) {
@@ -79,13 +129,16 @@ Stitching stitchPictures(DecodedPictures& pictures, bool stacked) {
             continue;
         }
         stitching.sizes.push_back(stacked ? PixelSize{across, length} : PixelSize{length, across});
-        if (!pictures[k] || length == whole[k].length) continue;
+        // A picture joined whole and unchanged is drawn as it is (the
+        // window's loader keeps it); a patched one is drawn from a copy.
+        if (!pictures[k] || (length == whole[k].length && patches[k].empty())) continue;
         if (length <= 0) {
             pictures[k] = nullptr;
             continue;
         }
         pictures[k] = pictures[k]->part(stacked ? RectI{0, begin, across, length} : RectI{begin, 0, length, across});
-        stitching.failed = stitching.failed || !pictures[k];
+        stitching.failed = stitching.failed || !pictures[k] ||
+                           (!patches[k].empty() && !applyPatches(*pictures[k], patches[k], begin, stacked));
     }
     return stitching;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "join/covered_content.h"
+
 namespace pixmora {
 namespace {
 
@@ -515,6 +517,8 @@ void stitchRun(const std::vector<PixelLines>& pictures, std::size_t first, std::
         plan.bands[k].end = pictures[k].length - furniture.footer;
         plan.bands[k + 1].begin = furniture.header + fit.overlap;
     }
+    const std::vector<LinePatch> patches = uncoverContent(pictures, first, last, furniture, plan);
+    plan.patches.insert(plan.patches.end(), patches.begin(), patches.end());
 }
 
 }  // namespace

@@ -123,6 +123,21 @@ struct PairFit {
 PairFit fitPair(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
                 const std::vector<std::uint8_t>& still);
 
+// Pixels of one line of a picture's band put right so that the stitched page
+// reads as it is seen: pixels [begin, end) of line `line` of picture
+// `picture` take the pixels at the same place across of line `fromLine` of
+// picture `from`, or, with `from` < 0, the colour `colour`.
+struct LinePatch {
+    std::size_t picture = 0;
+    std::int32_t line = 0;
+    std::int32_t begin = 0;
+    std::int32_t end = 0;
+    std::ptrdiff_t from = -1;
+    std::int32_t fromLine = 0;
+    std::uint32_t colour = 0;
+    bool operator==(const LinePatch&) const = default;
+};
+
 struct StitchPlan {
     // The lines each picture contributes, one band for each picture given;
     // a band may be empty (a picture wholly inside its neighbours).
@@ -133,6 +148,9 @@ struct StitchPlan {
     std::vector<bool> stitched;
     // The seams between two pictures joined as they are, and why.
     std::vector<UnstitchedSeam> notStitched;
+    // What floats over the page or stays beside it, shown once (see
+    // join/covered_content.h).
+    std::vector<LinePatch> patches;
 };
 
 // Where each picture's contribution begins and ends. Consecutive pictures of

@@ -312,6 +312,32 @@ TEST_F(OverlapComposition, PhoneAndDesktopSeriesComeBackAsThePageAsPng) {
     }
 }
 
+// A floating button shows once, where the last screenshot has it, and the
+// page it covered in the others shows as another screenshot has it (each
+// step here leaves the rows under the button in sight below the next
+// screenshot's header; rows no screenshot shows keep what covered them); a
+// side panel shows beside the first screenshot's content, its background
+// below. Exact outside the scroll indicator (it moves with the page: each
+// screenshot's part shows it where that screenshot had it).
+TEST_F(OverlapComposition, WhatFloatsOverThePageOrStaysBesideItShowsOnce) {
+    SeriesCase phone = seriesCases()[0];
+    phone.steps = {6, 210, 170, 230};
+    for (const SeriesCase& c : {phone, seriesCases()[1]}) {
+        SCOPED_TRACE(c.name);
+        const Picture page = testing::longPage(c.page);
+        const std::vector<int> offsets = testing::offsetsOf(c.steps);
+        const std::vector<Picture> screens = testing::screensOf(page, c.screen, offsets);
+        const Picture seen = testing::seenPage(page, c.screen, offsets);
+        const std::vector<testing::ColumnRange> indicator = {{seen.width - 5, seen.width - 2}};
+        expectPageOutsideFurniture(composed(settingsFor(writeScreens(screens, kPngFormatText), true)), seen, indicator);
+
+        std::vector<Picture> sideways;
+        for (const Picture& shot : screens) sideways.push_back(testing::transposed(shot));
+        const Picture wide = composed(settingsFor(writeScreens(sideways, kPngFormatText, "wide"), false));
+        expectPageOutsideFurniture(testing::transposed(wide), seen, indicator);
+    }
+}
+
 // GDI+ writes JPEG at its default quality, 75, with colour at half the
 // resolution both ways (4:2:0), as chat apps send screenshots on.
 TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {

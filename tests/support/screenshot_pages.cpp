@@ -262,11 +262,13 @@ void copyRowsAt(const Picture& from, int fromRow, Picture& to, int toRow, int ro
 }
 
 // A desktop page's side panel: icons down a dark strip, fixed on the screen.
+constexpr std::uint32_t kPanelBackground = 0xFF2B2F36;
+
 void putSidePanel(Picture& shot, int top, int rows, int width) {
-    fill(shot, 0, top, width, rows, 0xFF2B2F36);
+    fill(shot, 0, top, width, rows, kPanelBackground);
     for (int y = top + 12; y + 20 < top + rows; y += 44) {
         fill(shot, (width - 20) / 2, y, 20, 20, 0xFF8A93A3);
-        fill(shot, (width - 20) / 2 + 5, y + 5, 10, 10, 0xFF2B2F36);
+        fill(shot, (width - 20) / 2 + 5, y + 5, 10, 10, kPanelBackground);
     }
 }
 
@@ -326,6 +328,20 @@ Picture stitchedPage(const Picture& page, const ScreenShape& screen, const std::
     copyRowsAt(page, first, whole, screen.headerRows, rows, screen.sidePanel);
     copyRows(footerOf(width, screen.footerRows), 0, whole, screen.headerRows + rows, screen.footerRows);
     return whole;
+}
+
+Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vector<int>& offsets) {
+    Picture seen = stitchedPage(page, screen, offsets);
+    if (screen.sidePanel > 0) {
+        const int contentEnd = seen.height - screen.footerRows;
+        fill(seen, 0, screen.headerRows, screen.sidePanel, contentEnd - screen.headerRows, kPanelBackground);
+        putSidePanel(seen, screen.headerRows, screen.pageRows, screen.sidePanel);
+    }
+    if (screen.floatingButton) {
+        const int lastTop = screen.headerRows + offsets.back() - offsets.front();
+        putFloatingButton(seen, seen.width - 40, lastTop + screen.pageRows - 40);
+    }
+    return seen;
 }
 
 Picture transposed(const Picture& picture) {

@@ -71,6 +71,11 @@ std::vector<Picture> screensOf(const Picture& page, const ScreenShape& screen, c
 // Nothing floats over the page; the side panel's columns are left white.
 Picture stitchedPage(const Picture& page, const ScreenShape& screen, const std::vector<int>& offsets);
 
+// The page as the stitched screens show it: stitchedPage, with the side
+// panel beside the first screen's page rows and its background below them,
+// and the floating button once, where the last screen has it.
+Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vector<int>& offsets);
+
 // The columns [first, end) of the screen over which something floats or
 // stays (side panel, scroll indicator, floating button): a stitched picture
 // shows them as a screenshot had them, not as the page.

@@ -1,0 +1,237 @@
+#include "join/covered_content.h"
+
+#include <algorithm>
+
+namespace pixmora {
+namespace {
+
+// Where furniture lies inside the content lines [begin, end) of a run.
+struct Cover {
+    std::int32_t across = 0;
+    std::int32_t begin = 0;
+    std::int32_t end = 0;
+    std::vector<std::uint8_t> floating;      // lines x across: 1 where something floats over the page
+    std::vector<std::uint8_t> floatingLine;  // 1 for a line with anything floating on it
+    std::vector<std::uint8_t> panel;         // one for each column: 1 in a side panel
+    std::vector<std::uint32_t> panelColour;  // the panel's background, column by column
+    bool anyPanel = false;
+
+    bool content(std::int32_t line) const { return line >= begin && line < end; }
+    bool floatingAt(std::int32_t line, std::int32_t x) const {
+        return content(line) && floating[static_cast<std::size_t>(line) * static_cast<std::size_t>(across) +
+                                         static_cast<std::size_t>(x)];
+    }
+    bool anyFloatingOn(std::int32_t line) const {
+        return content(line) && floatingLine[static_cast<std::size_t>(line)];
+    }
+};
+
+std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) {
+    return static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
+}
+
+// The colour most pixels of column x have in lines [begin, end).
+std::uint32_t mostCommonColour(const PixelLines& picture, std::int32_t x, std::int32_t begin, std::int32_t end) {
+    std::vector<std::uint32_t> colours;
+    for (std::int32_t line = begin; line < end; ++line) colours.push_back(picture.line(line)[x]);
+    std::sort(colours.begin(), colours.end());
+    std::uint32_t most = colours.empty() ? 0 : colours[0];
+    std::size_t mostCount = 0;
+    for (std::size_t k = 0; k < colours.size();) {
+        std::size_t next = k;
+        while (next < colours.size() && colours[next] == colours[k]) ++next;
+        if (next - k > mostCount) {
+            mostCount = next - k;
+            most = colours[k];
+        }
+        k = next;
+    }
+    return most;
+}
+
+// Marks the pixels between two marked ones at most kCoveredGap apart, in
+// `count` runs of `length` pixels `step` apart starting `stride` apart.
+void closeGaps(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t length, std::size_t stride,
+               std::size_t step) {
+    for (std::int32_t k = 0; k < count; ++k) {
+        std::int32_t last = -1;
+        for (std::int32_t i = 0; i < length; ++i) {
+            const std::size_t here = static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(i) * step;
+            if (!mask[here]) continue;
+            if (last >= 0 && i - last - 1 <= kCoveredGap)
+                for (std::int32_t j = last + 1; j < i; ++j)
+                    mask[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(j) * step] = 1;
+            last = i;
+        }
+    }
+}
+
+// The side panel's columns; what floats is found for each chain (floatOver).
+Cover coverOf(const PixelLines& first, const RunFurniture& furniture) {
+    Cover cover;
+    cover.across = first.across;
+    cover.begin = furniture.header;
+    cover.end = first.length - furniture.footer;
+    const std::int32_t across = cover.across;
+    const std::int32_t lines = std::max(0, cover.end - cover.begin);
+    cover.panel.assign(static_cast<std::size_t>(across), 0);
+    cover.panelColour.assign(static_cast<std::size_t>(across), 0);
+    for (std::int32_t x = 0; x < across && lines > 0; ++x) {
+        std::int32_t still = 0;
+        for (std::int32_t line = cover.begin; line < cover.end; ++line) still += furniture.still[at(line, across, x)];
+        if (static_cast<std::int64_t>(still) * 10 < static_cast<std::int64_t>(kPanelTenths) * lines) continue;
+        cover.panel[static_cast<std::size_t>(x)] = 1;
+        cover.panelColour[static_cast<std::size_t>(x)] = mostCommonColour(first, x, cover.begin, cover.end);
+        cover.anyPanel = true;
+    }
+    return cover;
+}
+
+// Pictures first to last stitched one to the next, each picture's lines
+// placed on the page they show: line `l` of picture k is page line
+// offset(k) + l.
+class Chain {
+public:
+    Chain(const StitchPlan& plan, std::size_t first, std::size_t last) : first_(first), last_(last) {
+        offsets_.push_back(0);
+        for (std::size_t k = first; k < last; ++k)
+            offsets_.push_back(offsets_.back() + plan.bands[k].end - plan.bands[k + 1].begin);
+    }
+    std::size_t first() const { return first_; }
+    std::size_t last() const { return last_; }
+    std::int32_t offset(std::size_t k) const { return offsets_[k - first_]; }
+
+private:
+    std::size_t first_;
+    std::size_t last_;
+    std::vector<std::int32_t> offsets_;
+};
+
+// Marks what floats over the content of the chain's pictures. A still pixel
+// (outside a panel) is seen again, as the same page pixel, in the picture
+// before or after; where something floats over the page the two views
+// disagree, unless both are of the floating thing (a short scroll). Content
+// that merely happens to stay put (a bubble's colour at the same place in
+// every screenshot) agrees with the other views of its page pixel, except
+// where one of them is covered. So a still pixel floats when its views
+// disagree more often than they agree.
+void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& pictures,
+               const std::vector<std::uint8_t>& still) {
+    const std::int32_t across = cover.across;
+    const std::int32_t length = pictures[chain.first()].length;
+    std::vector<std::int16_t> votes(still.size(), 0);  // disagreeing views less agreeing ones
+    for (std::size_t k = chain.first(); k < chain.last(); ++k) {
+        const PixelLines& upper = pictures[k];
+        const PixelLines& lower = pictures[k + 1];
+        const bool lossy = upper.lossy || lower.lossy;
+        const std::int32_t shift = chain.offset(k + 1) - chain.offset(k);
+        for (std::int32_t line = std::max(cover.begin, cover.begin + shift); line < cover.end; ++line) {
+            const std::int32_t lowerLine = line - shift;
+            if (lowerLine >= cover.end) break;
+            for (std::int32_t x = 0; x < across; ++x) {
+                const std::size_t here = at(line, across, x);
+                const std::size_t there = at(lowerLine, across, x);
+                if (cover.panel[static_cast<std::size_t>(x)] || (!still[here] && !still[there])) continue;
+                const std::int16_t vote = colourDiffers(upper.line(line)[x], lower.line(lowerLine)[x], lossy) ? 1 : -1;
+                if (still[here]) votes[here] = static_cast<std::int16_t>(votes[here] + vote);
+                if (still[there]) votes[there] = static_cast<std::int16_t>(votes[there] + vote);
+            }
+        }
+    }
+    cover.floating.assign(still.size(), 0);
+    for (std::size_t k = 0; k < votes.size(); ++k) cover.floating[k] = votes[k] > 0 ? 1 : 0;
+    closeGaps(cover.floating, length, across, static_cast<std::size_t>(across), 1);
+    closeGaps(cover.floating, across, length, 1, static_cast<std::size_t>(across));
+    cover.floatingLine.assign(static_cast<std::size_t>(length), 0);
+    for (std::int32_t line = cover.begin; line < cover.end; ++line)
+        cover.floatingLine[static_cast<std::size_t>(line)] =
+            std::any_of(cover.floating.begin() + static_cast<std::ptrdiff_t>(at(line, across, 0)),
+                        cover.floating.begin() + static_cast<std::ptrdiff_t>(at(line + 1, across, 0)),
+                        [](std::uint8_t v) { return v != 0; });
+}
+
+// Where a pixel of a band comes from: kept, from another picture, or a colour.
+struct Source {
+    std::ptrdiff_t from = -1;
+    std::int32_t fromLine = 0;
+    std::uint32_t colour = 0;
+    bool kept = true;
+    bool operator==(const Source&) const = default;
+};
+
+// The picture nearest k in the chain that shows page line `page` at column x
+// with nothing over it.
+Source uncovered(const Chain& chain, const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x) {
+    const std::size_t reach = chain.last() - chain.first();
+    for (std::size_t d = 1; d <= reach; ++d)
+        for (const std::size_t other : {k + d, k - d}) {
+            // k - d wraps around past the chain's first picture: beyond its last.
+            if (other < chain.first() || other > chain.last()) continue;
+            const std::int32_t line = page - chain.offset(other);
+            if (cover.content(line) && !cover.floatingAt(line, x))
+                return {static_cast<std::ptrdiff_t>(other), line, 0, false};
+        }
+    return {};
+}
+
+// Where pixel x of line `line` of picture k comes from on the page as seen.
+Source sourceOf(const Chain& chain, const Cover& cover, std::size_t k, std::int32_t line, std::int32_t x) {
+    if (cover.panel[static_cast<std::size_t>(x)])
+        return k == chain.first() ? Source{} : Source{-1, 0, cover.panelColour[static_cast<std::size_t>(x)], false};
+    if (k == chain.last()) return {};
+    const std::int32_t page = chain.offset(k) + line;
+    const std::int32_t lastLine = page - chain.offset(chain.last());
+    if (cover.floatingAt(lastLine, x)) return {static_cast<std::ptrdiff_t>(chain.last()), lastLine, 0, false};
+    if (cover.floatingAt(line, x)) return uncovered(chain, cover, k, page, x);
+    return {};
+}
+
+// Whether anything of line `line` of picture k may change.
+bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::int32_t line) {
+    if (cover.anyPanel && k != chain.first()) return true;
+    if (k == chain.last()) return false;
+    const std::int32_t lastLine = chain.offset(k) + line - chain.offset(chain.last());
+    return cover.anyFloatingOn(line) || cover.anyFloatingOn(lastLine);
+}
+
+void patchChain(const Chain& chain, const Cover& cover, const StitchPlan& plan, std::vector<LinePatch>& patches) {
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k) {
+        const LineBand band = plan.bands[k];
+        for (std::int32_t line = std::max(band.begin, cover.begin); line < std::min(band.end, cover.end); ++line) {
+            if (!lineMayChange(chain, cover, k, line)) continue;
+            // Neighbouring pixels with one source make one patch.
+            std::int32_t begin = 0;
+            Source current = sourceOf(chain, cover, k, line, 0);
+            for (std::int32_t x = 1; x <= cover.across; ++x) {
+                const Source next = x < cover.across ? sourceOf(chain, cover, k, line, x) : Source{};
+                if (x < cover.across && next == current) continue;
+                if (!current.kept)
+                    patches.push_back({k, line, begin, x, current.from, current.fromLine, current.colour});
+                begin = x;
+                current = next;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<LinePatch> uncoverContent(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
+                                      const RunFurniture& furniture, const StitchPlan& plan) {
+    std::vector<LinePatch> patches;
+    if (furniture.still.empty()) return patches;
+    Cover cover = coverOf(pictures[first], furniture);
+    for (std::size_t k = first; k <= last;) {
+        std::size_t end = k;
+        while (end < last && plan.stitched[end]) ++end;
+        if (end > k) {
+            const Chain chain(plan, k, end);
+            floatOver(cover, chain, pictures, furniture.still);
+            patchChain(chain, cover, plan, patches);
+        }
+        k = end + 1;
+    }
+    return patches;
+}
+
+}  // namespace pixmora

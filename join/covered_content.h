@@ -1,0 +1,36 @@
+#pragma once
+// A stitched page as it is seen, not as each screenshot covered it: what
+// floats over the content (a round button above the input bar) appears once,
+// where the last screenshot of the stitched pictures has it, and wherever
+// else it covered the page, the page shows as another screenshot has it
+// uncovered; a fixed side panel appears once, beside the first screenshot's
+// content, and below that only its background continues. Pure arithmetic on
+// the plan, no pixels are copied here.
+#include <cstddef>
+#include <vector>
+
+#include "join/overlap_geometry.h"
+
+namespace pixmora {
+
+// A column inside the content belongs to a fixed side panel when at least
+// this share of its content pixels stays put (in tenths): a panel is there
+// from top to bottom; a button, and content that happens to stay put in a
+// few places, is not.
+inline constexpr int kPanelTenths = 9;
+
+// Pixels beside something that floats, at most this many along a line or
+// down a column between two of its pixels, are taken as covered too: the
+// parts of a button of the page's own colour (the white "+" on a green
+// button) do not stay put as furniture, being the page's colour, yet they
+// are the button. Taking a few content pixels as covered costs nothing: they
+// are taken from another screenshot that shows the same page pixel.
+inline constexpr std::int32_t kCoveredGap = 24;
+
+// The patches that show the pictures first to last, a run of one size
+// across with the furniture given, as their page is seen, for the seams the
+// plan has stitched (its bands set for them).
+std::vector<LinePatch> uncoverContent(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
+                                      const RunFurniture& furniture, const StitchPlan& plan);
+
+}  // namespace pixmora
