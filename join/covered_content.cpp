@@ -66,6 +66,24 @@ void closeGaps(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t
     }
 }
 
+// Marks the pixels up to kBlendedRim from a marked one, in `count` runs of
+// `length` pixels `step` apart starting `stride` apart.
+void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t length, std::size_t stride,
+           std::size_t step) {
+    std::vector<std::uint8_t> run(static_cast<std::size_t>(length));
+    for (std::int32_t k = 0; k < count; ++k) {
+        const auto pixel = [&](std::int32_t i) -> std::uint8_t& {
+            return mask[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(i) * step];
+        };
+        for (std::int32_t i = 0; i < length; ++i) run[static_cast<std::size_t>(i)] = pixel(i);
+        for (std::int32_t i = 0; i < length; ++i) {
+            if (!run[static_cast<std::size_t>(i)]) continue;
+            for (std::int32_t j = std::max(0, i - kBlendedRim); j <= std::min(length - 1, i + kBlendedRim); ++j)
+                pixel(j) = 1;
+        }
+    }
+}
+
 // The side panel's columns; what floats is found for each chain (floatOver).
 Cover coverOf(const PixelLines& first, const RunFurniture& furniture) {
     Cover cover;
@@ -142,6 +160,8 @@ void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& 
     for (std::size_t k = 0; k < votes.size(); ++k) cover.floating[k] = votes[k] > 0 ? 1 : 0;
     closeGaps(cover.floating, length, across, static_cast<std::size_t>(across), 1);
     closeGaps(cover.floating, across, length, 1, static_cast<std::size_t>(across));
+    widen(cover.floating, length, across, static_cast<std::size_t>(across), 1);
+    widen(cover.floating, across, length, 1, static_cast<std::size_t>(across));
     cover.floatingLine.assign(static_cast<std::size_t>(length), 0);
     for (std::int32_t line = cover.begin; line < cover.end; ++line)
         cover.floatingLine[static_cast<std::size_t>(line)] =

@@ -27,6 +27,11 @@ inline constexpr int kPanelTenths = 9;
 // are taken from another screenshot that shows the same page pixel.
 inline constexpr std::int32_t kCoveredGap = 24;
 
+// The rim of something floating is drawn blended with the page beneath it
+// (smoothed edges), so it differs in every screenshot and does not stay put:
+// the pixels this near what floats are taken as covered too.
+inline constexpr std::int32_t kBlendedRim = 2;
+
 // The patches that show the pictures first to last, a run of one size
 // across with the furniture given, as their page is seen, for the seams the
 // plan has stitched (its bands set for them).
