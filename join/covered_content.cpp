@@ -1,6 +1,7 @@
 #include "join/covered_content.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pixmora {
 namespace {
@@ -31,22 +32,10 @@ std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) {
 }
 
 // The colour most pixels of column x have in lines [begin, end).
-std::uint32_t mostCommonColour(const PixelLines& picture, std::int32_t x, std::int32_t begin, std::int32_t end) {
+std::uint32_t columnColour(const PixelLines& picture, std::int32_t x, std::int32_t begin, std::int32_t end) {
     std::vector<std::uint32_t> colours;
     for (std::int32_t line = begin; line < end; ++line) colours.push_back(picture.line(line)[x]);
-    std::sort(colours.begin(), colours.end());
-    std::uint32_t most = colours.empty() ? 0 : colours[0];
-    std::size_t mostCount = 0;
-    for (std::size_t k = 0; k < colours.size();) {
-        std::size_t next = k;
-        while (next < colours.size() && colours[next] == colours[k]) ++next;
-        if (next - k > mostCount) {
-            mostCount = next - k;
-            most = colours[k];
-        }
-        k = next;
-    }
-    return most;
+    return mostCommonColour(std::move(colours));
 }
 
 // Marks the pixels between two marked ones at most kCoveredGap apart, in
@@ -99,7 +88,7 @@ Cover coverOf(const PixelLines& first, const RunFurniture& furniture) {
         for (std::int32_t line = cover.begin; line < cover.end; ++line) still += furniture.still[at(line, across, x)];
         if (static_cast<std::int64_t>(still) * 10 < static_cast<std::int64_t>(kPanelTenths) * lines) continue;
         cover.panel[static_cast<std::size_t>(x)] = 1;
-        cover.panelColour[static_cast<std::size_t>(x)] = mostCommonColour(first, x, cover.begin, cover.end);
+        cover.panelColour[static_cast<std::size_t>(x)] = columnColour(first, x, cover.begin, cover.end);
         cover.anyPanel = true;
     }
     return cover;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "join/covered_content.h"
 
@@ -381,20 +382,7 @@ std::uint32_t backgroundColour(const PixelLines& picture, std::int32_t begin, st
     std::vector<std::uint32_t> sample;
     for (std::int32_t line = begin; line < end; line += 8)
         for (std::int32_t x = 0; x < picture.across; x += 8) sample.push_back(picture.line(line)[x]);
-    if (sample.empty()) return 0;
-    std::sort(sample.begin(), sample.end());
-    std::uint32_t most = sample[0];
-    std::size_t mostCount = 0;
-    for (std::size_t k = 0; k < sample.size();) {
-        std::size_t next = k;
-        while (next < sample.size() && sample[next] == sample[k]) ++next;
-        if (next - k > mostCount) {
-            mostCount = next - k;
-            most = sample[k];
-        }
-        k = next;
-    }
-    return most;
+    return mostCommonColour(std::move(sample));
 }
 
 // In JPEG the edge of something that stays (a floating button's rim) is
@@ -522,6 +510,22 @@ void stitchRun(const std::vector<PixelLines>& pictures, std::size_t first, std::
 }
 
 }  // namespace
+
+std::uint32_t mostCommonColour(std::vector<std::uint32_t> colours) {
+    std::sort(colours.begin(), colours.end());
+    std::uint32_t most = colours.empty() ? 0 : colours[0];
+    std::size_t mostCount = 0;
+    for (std::size_t k = 0; k < colours.size();) {
+        std::size_t next = k;
+        while (next < colours.size() && colours[next] == colours[k]) ++next;
+        if (next - k > mostCount) {
+            mostCount = next - k;
+            most = colours[k];
+        }
+        k = next;
+    }
+    return most;
+}
 
 bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy) {
     return lossy ? colourDistance(a, b) > kFlatColourTolerance : a != b;

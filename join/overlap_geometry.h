@@ -162,6 +162,9 @@ struct StitchPlan {
 // a seam between pictures of different sizes across.
 StitchPlan planStitching(const std::vector<PixelLines>& pictures, bool stacked = true);
 
+// The colour that occurs most often among `colours` (0 for none).
+std::uint32_t mostCommonColour(std::vector<std::uint32_t> colours);
+
 // Whether two pixels differ, without looking at their surroundings: exactly
 // for lossless pictures, beyond kFlatColourTolerance in a colour for JPEG.
 bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy);
