@@ -122,7 +122,7 @@ protected:
         std::vector<std::string> full = {arguments[0], "-o", target};
         full.insert(full.end(), arguments.begin() + 1, arguments.end());
         const CliRun run = runCli(full, 30000);
-        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.started) << "error " << run.startError;
         ASSERT_FALSE(run.timedOut) << "pixmora-cli hung and was killed";
         std::size_t entries = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(out.path())) ++entries;

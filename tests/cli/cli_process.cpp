@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/text_conversion.h"
 #include "tests/support/temporary_folder.h"
@@ -88,8 +89,17 @@ CliRun runCli(const std::vector<std::string>& arguments, unsigned timeoutMs) {
     startup.hStdError = error.handle();
     PROCESS_INFORMATION process{};
     CliRun run;
-    run.started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                 nullptr, &startup, &process);
+    // Wine, on a busy machine, now and then fails to start a process at all;
+    // that says nothing of pixmora-cli, so a start is tried three times, and
+    // each failure is told on the test's output with Windows' error code.
+    for (int attempt = 1; attempt <= 3 && !run.started; ++attempt) {
+        run.started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                     nullptr, &startup, &process);
+        if (run.started) break;
+        run.startError = GetLastError();
+        std::fprintf(stderr, "pixmora-cli did not start (attempt %d, error %lu)\n", attempt, run.startError);
+        Sleep(500);
+    }
     if (!run.started) return run;
     if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_TIMEOUT) {
         run.timedOut = true;

@@ -8,7 +8,8 @@ namespace pixmora::testing {
 
 struct CliRun {
     bool started = false;
-    bool timedOut = false;  // killed after the time allowed
+    unsigned long startError = 0;  // Windows' error code when a start failed
+    bool timedOut = false;         // killed after the time allowed
     unsigned long exitStatus = 0;
     std::string standardOutput;  // the bytes as written (UTF-8 when redirected)
     std::string standardError;
