@@ -6,6 +6,10 @@
 namespace pixmora {
 namespace {
 
+std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) {
+    return static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
+}
+
 // Where furniture lies inside the content lines [begin, end) of a run.
 struct Cover {
     std::int32_t across = 0;
@@ -16,20 +20,14 @@ struct Cover {
     std::vector<std::uint8_t> panel;         // one for each column: 1 in a side panel
     std::vector<std::uint32_t> panelColour;  // the panel's background, column by column
     bool anyPanel = false;
+    bool anyStill = false;  // anything inside the content stays put
 
     bool content(std::int32_t line) const { return line >= begin && line < end; }
-    bool floatingAt(std::int32_t line, std::int32_t x) const {
-        return content(line) && floating[static_cast<std::size_t>(line) * static_cast<std::size_t>(across) +
-                                         static_cast<std::size_t>(x)];
-    }
+    bool floatingAt(std::int32_t line, std::int32_t x) const { return content(line) && floating[at(line, across, x)]; }
     bool anyFloatingOn(std::int32_t line) const {
         return content(line) && floatingLine[static_cast<std::size_t>(line)];
     }
 };
-
-std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) {
-    return static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
-}
 
 // The colour most pixels of column x have in lines [begin, end).
 std::uint32_t columnColour(const PixelLines& picture, std::int32_t x, std::int32_t begin, std::int32_t end) {
@@ -83,10 +81,15 @@ Cover coverOf(const PixelLines& first, const RunFurniture& furniture) {
     const std::int32_t lines = std::max(0, cover.end - cover.begin);
     cover.panel.assign(static_cast<std::size_t>(across), 0);
     cover.panelColour.assign(static_cast<std::size_t>(across), 0);
-    for (std::int32_t x = 0; x < across && lines > 0; ++x) {
-        std::int32_t still = 0;
-        for (std::int32_t line = cover.begin; line < cover.end; ++line) still += furniture.still[at(line, across, x)];
-        if (static_cast<std::int64_t>(still) * 10 < static_cast<std::int64_t>(kPanelTenths) * lines) continue;
+    // The still pixels of each column, counted line after line.
+    std::vector<std::int32_t> still(static_cast<std::size_t>(across), 0);
+    for (std::int32_t line = cover.begin; line < cover.end; ++line)
+        for (std::int32_t x = 0; x < across; ++x)
+            still[static_cast<std::size_t>(x)] += furniture.still[at(line, across, x)];
+    for (std::int32_t x = 0; x < across; ++x) {
+        const std::int64_t count = still[static_cast<std::size_t>(x)];
+        cover.anyStill = cover.anyStill || count > 0;
+        if (count == 0 || count * 10 < static_cast<std::int64_t>(kPanelTenths) * lines) continue;
         cover.panel[static_cast<std::size_t>(x)] = 1;
         cover.panelColour[static_cast<std::size_t>(x)] = columnColour(first, x, cover.begin, cover.end);
         cover.anyPanel = true;
@@ -230,6 +233,7 @@ std::vector<LinePatch> uncoverContent(const std::vector<PixelLines>& pictures, s
     std::vector<LinePatch> patches;
     if (furniture.still.empty()) return patches;
     Cover cover = coverOf(pictures[first], furniture);
+    if (!cover.anyStill) return patches;
     for (std::size_t k = first; k <= last;) {
         std::size_t end = k;
         while (end < last && plan.stitched[end]) ++end;

@@ -93,13 +93,15 @@ bool applyPatches(DecodedPicture& part, const std::vector<ReadPatch>& patches, s
     if (!pixels.locked()) return false;
     for (const ReadPatch& patch : patches) {
         const std::int32_t line = patch.line - bandBegin;
-        for (std::size_t i = 0; i < patch.pixels.size(); ++i) {
-            const std::int32_t across = patch.begin + static_cast<std::int32_t>(i);
-            // Side by side, a line is a column of the picture.
-            const std::int32_t x = stacked ? across : line;
-            const std::int32_t y = stacked ? line : across;
-            std::memcpy(pixels.row(y) + static_cast<std::ptrdiff_t>(x) * 4, &patch.pixels[i], 4);
+        if (stacked) {
+            std::memcpy(pixels.row(line) + static_cast<std::ptrdiff_t>(patch.begin) * 4, patch.pixels.data(),
+                        patch.pixels.size() * 4);
+            continue;
         }
+        // Side by side, a line is a column of the picture.
+        for (std::size_t i = 0; i < patch.pixels.size(); ++i)
+            std::memcpy(pixels.row(patch.begin + static_cast<std::int32_t>(i)) + static_cast<std::ptrdiff_t>(line) * 4,
+                        &patch.pixels[i], 4);
     }
     return true;
 }
