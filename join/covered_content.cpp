@@ -142,7 +142,10 @@ void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& 
                 const std::size_t here = at(line, across, x);
                 const std::size_t there = at(lowerLine, across, x);
                 if (cover.panel[static_cast<std::size_t>(x)] || (!still[here] && !still[there])) continue;
-                const std::int16_t vote = colourDiffers(upper.line(line)[x], lower.line(lowerLine)[x], lossy) ? 1 : -1;
+                // The views differ as still pixels may not: a faint line that
+                // passed for still (JPEG) does not float where it agrees.
+                const std::int16_t vote =
+                    stillPixelsDiffer(upper.line(line)[x], lower.line(lowerLine)[x], lossy) ? 1 : -1;
                 if (still[here]) votes[here] = static_cast<std::int16_t>(votes[here] + vote);
                 if (still[there]) votes[there] = static_cast<std::int16_t>(votes[there] + vote);
             }
@@ -163,11 +166,16 @@ void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& 
 }
 
 // Where a pixel of a band comes from: kept, from another picture, or a colour.
+// `uncovering`: the page beneath something floating, from another picture;
+// `unseen`: something floats over the pixel and no picture shows the page
+// beneath it.
 struct Source {
     std::ptrdiff_t from = -1;
     std::int32_t fromLine = 0;
     std::uint32_t colour = 0;
     bool kept = true;
+    bool uncovering = false;
+    bool unseen = false;
     bool operator==(const Source&) const = default;
 };
 
@@ -181,9 +189,9 @@ Source uncovered(const Chain& chain, const Cover& cover, std::size_t k, std::int
             if (other < chain.first() || other > chain.last()) continue;
             const std::int32_t line = page - chain.offset(other);
             if (cover.content(line) && !cover.floatingAt(line, x))
-                return {static_cast<std::ptrdiff_t>(other), line, 0, false};
+                return {static_cast<std::ptrdiff_t>(other), line, 0, false, true, false};
         }
-    return {};
+    return {-1, 0, 0, true, false, true};
 }
 
 // Where pixel x of line `line` of picture k comes from on the page as seen.
@@ -206,24 +214,39 @@ bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::i
     return cover.anyFloatingOn(line) || cover.anyFloatingOn(lastLine);
 }
 
-void patchChain(const Chain& chain, const Cover& cover, const StitchPlan& plan, std::vector<LinePatch>& patches) {
-    for (std::size_t k = chain.first(); k <= chain.last(); ++k) {
-        const LineBand band = plan.bands[k];
-        for (std::int32_t line = std::max(band.begin, cover.begin); line < std::min(band.end, cover.end); ++line) {
-            if (!lineMayChange(chain, cover, k, line)) continue;
-            // Neighbouring pixels with one source make one patch.
-            std::int32_t begin = 0;
-            Source current = sourceOf(chain, cover, k, line, 0);
-            for (std::int32_t x = 1; x <= cover.across; ++x) {
-                const Source next = x < cover.across ? sourceOf(chain, cover, k, line, x) : Source{};
-                if (x < cover.across && next == current) continue;
-                if (!current.kept)
-                    patches.push_back({k, line, begin, x, current.from, current.fromLine, current.colour});
-                begin = x;
-                current = next;
+// The patches of picture k. Something floating is taken off whole or not at
+// all: where a picture shows no page beneath part of it (a short scroll, the
+// header of the next screenshot over it), the picture keeps all it covers, as
+// taken, rather than a part of a button beside the page.
+void patchPicture(const Chain& chain, const Cover& cover, const StitchPlan& plan, std::size_t k,
+                  std::vector<LinePatch>& patches) {
+    std::vector<LinePatch> own;
+    std::vector<bool> uncovering;
+    bool unseen = false;
+    const LineBand band = plan.bands[k];
+    for (std::int32_t line = std::max(band.begin, cover.begin); line < std::min(band.end, cover.end); ++line) {
+        if (!lineMayChange(chain, cover, k, line)) continue;
+        // Neighbouring pixels with one source make one patch.
+        std::int32_t begin = 0;
+        Source current = sourceOf(chain, cover, k, line, 0);
+        for (std::int32_t x = 1; x <= cover.across; ++x) {
+            const Source next = x < cover.across ? sourceOf(chain, cover, k, line, x) : Source{};
+            if (x < cover.across && next == current) continue;
+            unseen = unseen || current.unseen;
+            if (!current.kept) {
+                own.push_back({k, line, begin, x, current.from, current.fromLine, current.colour});
+                uncovering.push_back(current.uncovering);
             }
+            begin = x;
+            current = next;
         }
     }
+    for (std::size_t i = 0; i < own.size(); ++i)
+        if (!unseen || !uncovering[i]) patches.push_back(own[i]);
+}
+
+void patchChain(const Chain& chain, const Cover& cover, const StitchPlan& plan, std::vector<LinePatch>& patches) {
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k) patchPicture(chain, cover, plan, k, patches);
 }
 
 }  // namespace

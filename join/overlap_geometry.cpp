@@ -306,8 +306,7 @@ std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, s
             const std::uint32_t* pb = b.line(fromBottom ? b.length - length + line : line);
             std::uint8_t* row = &still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
             for (std::int32_t x = 0; x < across; ++x)
-                if (row[x] && (lossy ? colourDistance(pa[x], pb[x]) > kStillColourTolerance : pa[x] != pb[x]))
-                    row[x] = 0;
+                if (row[x] && stillPixelsDiffer(pa[x], pb[x], lossy)) row[x] = 0;
         }
     }
     return still;
@@ -525,6 +524,10 @@ std::uint32_t mostCommonColour(std::vector<std::uint32_t> colours) {
         k = next;
     }
     return most;
+}
+
+bool stillPixelsDiffer(std::uint32_t a, std::uint32_t b, bool lossy) {
+    return lossy ? colourDistance(a, b) > kStillColourTolerance : a != b;
 }
 
 bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy) {

@@ -165,6 +165,12 @@ StitchPlan planStitching(const std::vector<PixelLines>& pictures, bool stacked =
 // The colour that occurs most often among `colours` (0 for none).
 std::uint32_t mostCommonColour(std::vector<std::uint32_t> colours);
 
+// Whether two pixels differ as the furniture's pixels may not: exactly for
+// lossless pictures; for JPEG by more than the errors a still pixel takes
+// from the moving content encoded with it (far less than a clock's digits
+// change, or a button differs from the page beneath it).
+bool stillPixelsDiffer(std::uint32_t a, std::uint32_t b, bool lossy);
+
 // Whether two pixels differ, without looking at their surroundings: exactly
 // for lossless pictures, beyond kFlatColourTolerance in a colour for JPEG.
 bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy);

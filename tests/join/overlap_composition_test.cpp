@@ -338,6 +338,21 @@ TEST_F(OverlapComposition, WhatFloatsOverThePageOrStaysBesideItShowsOnce) {
     }
 }
 
+// Where no screenshot shows the page beneath part of a button (the last step
+// here scrolls the rows under the fourth screenshot's button up behind the
+// last one's header), that screenshot keeps its button whole, as taken: a
+// button is taken off whole or not at all, never cut.
+TEST_F(OverlapComposition, AButtonOverRowsNoScreenshotShowsStaysWhole) {
+    SeriesCase phone = seriesCases()[0];
+    phone.steps = {6, 210, 170, 250};
+    const Picture page = testing::longPage(phone.page);
+    const std::vector<int> offsets = testing::offsetsOf(phone.steps);
+    const std::vector<Picture> screens = testing::screensOf(page, phone.screen, offsets);
+    const Picture seen = testing::seenPage(page, phone.screen, offsets, {3});
+    expectPageOutsideFurniture(composed(settingsFor(writeScreens(screens, kPngFormatText), true)), seen,
+                               {{seen.width - 5, seen.width - 2}});
+}
+
 // GDI+ writes JPEG at its default quality, 75, with colour at half the
 // resolution both ways (4:2:0), as chat apps send screenshots on.
 TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {

@@ -330,7 +330,8 @@ Picture stitchedPage(const Picture& page, const ScreenShape& screen, const std::
     return whole;
 }
 
-Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vector<int>& offsets) {
+Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vector<int>& offsets,
+                 const std::vector<int>& buttonsKept) {
     Picture seen = stitchedPage(page, screen, offsets);
     if (screen.sidePanel > 0) {
         const int contentEnd = seen.height - screen.footerRows;
@@ -338,8 +339,12 @@ Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vect
         putSidePanel(seen, screen.headerRows, screen.pageRows, screen.sidePanel);
     }
     if (screen.floatingButton) {
-        const int lastTop = screen.headerRows + offsets.back() - offsets.front();
-        putFloatingButton(seen, seen.width - 40, lastTop + screen.pageRows - 40);
+        std::vector<int> shown = buttonsKept;
+        shown.push_back(static_cast<int>(offsets.size()) - 1);
+        for (const int k : shown) {
+            const int top = screen.headerRows + offsets[static_cast<std::size_t>(k)] - offsets.front();
+            putFloatingButton(seen, seen.width - 40, top + screen.pageRows - 40);
+        }
     }
     return seen;
 }

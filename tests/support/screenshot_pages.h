@@ -73,8 +73,10 @@ Picture stitchedPage(const Picture& page, const ScreenShape& screen, const std::
 
 // The page as the stitched screens show it: stitchedPage, with the side
 // panel beside the first screen's page rows and its background below them,
-// and the floating button once, where the last screen has it.
-Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vector<int>& offsets);
+// and the floating button once, where the last screen has it, and again
+// where each screen of `buttonsKept` (counted from 0) has it.
+Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vector<int>& offsets,
+                 const std::vector<int>& buttonsKept = {});
 
 // The columns [first, end) of the screen over which something floats or
 // stays (side panel, scroll indicator, floating button): a stitched picture
