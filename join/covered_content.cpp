@@ -32,7 +32,7 @@ struct Cover {
 // The colour most pixels of column x have in lines [begin, end).
 std::uint32_t columnColour(const PixelLines& picture, std::int32_t x, std::int32_t begin, std::int32_t end) {
     std::vector<std::uint32_t> colours;
-    for (std::int32_t line = begin; line < end; ++line) colours.push_back(picture.line(line)[x]);
+    for (std::int32_t line = begin; line < end; ++line) colours.push_back(picture.at(line, x));
     return mostCommonColour(std::move(colours));
 }
 
@@ -144,8 +144,7 @@ void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& 
                 if (cover.panel[static_cast<std::size_t>(x)] || (!still[here] && !still[there])) continue;
                 // The views differ as still pixels may not: a faint line that
                 // passed for still (JPEG) does not float where it agrees.
-                const std::int16_t vote =
-                    stillPixelsDiffer(upper.line(line)[x], lower.line(lowerLine)[x], lossy) ? 1 : -1;
+                const std::int16_t vote = stillPixelsDiffer(upper.at(line, x), lower.at(lowerLine, x), lossy) ? 1 : -1;
                 if (still[here]) votes[here] = static_cast<std::int16_t>(votes[here] + vote);
                 if (still[there]) votes[there] = static_cast<std::int16_t>(votes[there] + vote);
             }

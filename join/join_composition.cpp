@@ -75,8 +75,8 @@ std::vector<std::vector<ReadPatch>> readPatches(const StitchPlan& plan, const st
         if (patch.from < 0) {
             pixels.pixels.assign(static_cast<std::size_t>(patch.end - patch.begin), patch.colour);
         } else {
-            const std::uint32_t* source = lines[static_cast<std::size_t>(patch.from)].line(patch.fromLine);
-            pixels.pixels.assign(source + patch.begin, source + patch.end);
+            const PixelLines& from = lines[static_cast<std::size_t>(patch.from)];
+            for (std::int32_t x = patch.begin; x < patch.end; ++x) pixels.pixels.push_back(from.at(patch.fromLine, x));
         }
         read[patch.picture].push_back(std::move(pixels));
     }

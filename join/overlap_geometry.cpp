@@ -50,30 +50,15 @@ inline int colourDistance(std::uint32_t a, std::uint32_t b) {
 // difference between it and one of the pixels up to two lines and two pixels
 // away from it, along and across.
 bool contrastReaches(const PixelLines& picture, std::int32_t line, std::int32_t x, int enough) {
-    const std::uint32_t centre = picture.line(line)[x];
+    const std::uint32_t centre = picture.at(line, x);
     for (const int step : {-1, 1, -2, 2}) {
         const std::int32_t other = line + step;
-        if (other >= 0 && other < picture.length && colourDistance(centre, picture.line(other)[x]) >= enough)
-            return true;
+        if (other >= 0 && other < picture.length && colourDistance(centre, picture.at(other, x)) >= enough) return true;
         const std::int32_t beside = x + step;
-        if (beside >= 0 && beside < picture.across && colourDistance(centre, picture.line(line)[beside]) >= enough)
+        if (beside >= 0 && beside < picture.across && colourDistance(centre, picture.at(line, beside)) >= enough)
             return true;
     }
     return false;
-}
-
-// Pixel x of line `la` of `a` against pixel x of line `lb` of `b`, JPEG's
-// tolerance growing with the contrast around them: they differ by more than
-// kFlatColourTolerance plus half the smaller of the two contrasts, that is,
-// the contrast around one of them is less than twice the excess.
-bool pixelsDiffer(const PixelLines& a, std::int32_t la, const PixelLines& b, std::int32_t lb, std::int32_t x,
-                  bool lossy) {
-    const std::uint32_t pa = a.line(la)[x];
-    const std::uint32_t pb = b.line(lb)[x];
-    if (!lossy) return pa != pb;
-    const int excess = colourDistance(pa, pb) - kFlatColourTolerance;
-    if (excess <= 0) return false;
-    return !contrastReaches(a, la, x, 2 * excess) || !contrastReaches(b, lb, x, 2 * excess);
 }
 
 // Everything about the lines of one band that the search asks more than
@@ -86,64 +71,121 @@ struct BandFeatures {
     std::vector<std::int32_t> contentLines;   // prefix sums likewise
 };
 
-bool isStill(const std::vector<std::uint8_t>& still, std::int32_t across, std::int32_t line, std::int32_t x) {
-    return !still.empty() &&
-           still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x)] != 0;
+// Scratch room for looking at two lines side by side: each as 32-bit pixels
+// (PixelLines::line), and a byte for each pixel across.
+struct PairRoom {
+    explicit PairRoom(std::int32_t across) : upper(across), lower(across), bytes(static_cast<std::size_t>(across)) {}
+    LineRoom upper;
+    LineRoom lower;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The lightness of a pixel, green counted twice: 0 to 255.
+inline std::uint32_t lightness(std::uint32_t pixel) {
+    return (static_cast<std::uint32_t>(channel(pixel, 16)) + 2u * static_cast<std::uint32_t>(channel(pixel, 8)) +
+            static_cast<std::uint32_t>(channel(pixel, 0))) /
+           4;
+}
+
+// Whether two pixels differ as colourDiffers has it, for the loops below
+// that the compiler turns into vector code: no branch inside.
+template <bool Lossy>
+inline bool differsPlainly(std::uint32_t a, std::uint32_t b) {
+    if constexpr (Lossy)
+        return colourDistance(a, b) > kFlatColourTolerance;
+    else
+        return a != b;
+}
+
+// One line's part of BandFeatures: its stretches' averages into `averages`,
+// how many of its pixels are content, whether it has content: the line's
+// pixels, those of the line above it (null for the first line). `marks` is
+// scratch room of one byte for each pixel across. Each measure is a loop of
+// its own over the line, so that each is done a few pixels at a time.
+struct LineFeatures {
+    std::int64_t contentPixels = 0;
+    bool hasContent = false;
+};
+
+template <bool Lossy>
+LineFeatures lineFeatures(const PixelLines& picture, const std::uint32_t* pixels, const std::uint32_t* above,
+                          const std::uint8_t* still, std::uint8_t* averages, std::uint8_t* marks) {
+    const std::int32_t across = picture.across;
+    const std::int32_t edge = edgeOf(across);
+    LineFeatures features;
+    // Content pixels differ from the pixel above them or, failing that, from
+    // the one to their left; a line has content when it is not of one colour
+    // and some pixel differs from the one above (the first line always).
+    int changed = 0;
+    if (above) {
+        for (std::int32_t x = 0; x < across; ++x) {
+            marks[x] = differsPlainly<Lossy>(pixels[x], above[x]) ? 1 : 0;
+            changed |= marks[x];
+        }
+    } else {
+        std::fill(marks, marks + across, std::uint8_t{0});
+        changed = 1;
+    }
+    for (std::int32_t x = 1; x < across; ++x) marks[x] |= differsPlainly<Lossy>(pixels[x], pixels[x - 1]) ? 1 : 0;
+    int varied = 0;
+    for (std::int32_t x = 1; x < across; ++x) varied |= differsPlainly<Lossy>(pixels[x], pixels[0]) ? 1 : 0;
+    std::int64_t content = 0;
+    if (still)
+        for (std::int32_t x = edge; x < across - edge; ++x) content += marks[x] & (still[x] ^ 1);
+    else
+        for (std::int32_t x = edge; x < across - edge; ++x) content += marks[x];
+    features.contentPixels = content;
+    features.hasContent = varied && changed;
+    // Stretch s covers pixels [s * across / kStretches, (s + 1) * across / kStretches).
+    std::int32_t x = 0;
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+        const auto stretchEnd =
+            static_cast<std::int32_t>((static_cast<std::int64_t>(stretch) + 1) * across / kStretches);
+        const std::int32_t width = stretchEnd - x;
+        std::uint32_t sum = 0;
+        std::int32_t counted = 0;
+        if (still) {
+            for (; x < stretchEnd; ++x) {
+                const std::uint32_t moves = still[x] ^ 1u;
+                sum += moves * lightness(pixels[x]);
+                counted += static_cast<std::int32_t>(moves);
+            }
+        } else {
+            for (; x < stretchEnd; ++x) sum += lightness(pixels[x]);
+            counted = width;
+        }
+        averages[stretch] =
+            2 * counted >= width && counted > 0
+                ? static_cast<std::uint8_t>(std::min<std::uint32_t>(254, sum / static_cast<std::uint32_t>(counted)))
+                : kNoAverage;
+    }
+    return features;
 }
 
 BandFeatures featuresOf(const PixelLines& picture, LineBand band, const std::vector<std::uint8_t>& still) {
     BandFeatures features;
     features.begin = band.begin;
     const std::int32_t count = std::max(0, band.end - band.begin);
-    const std::int32_t across = picture.across;
-    const std::int32_t edge = edgeOf(across);
+    const auto across = static_cast<std::size_t>(picture.across);
     features.averages.assign(static_cast<std::size_t>(count) * kStretches, 0);
     features.contentPixels.assign(static_cast<std::size_t>(count) + 1, 0);
     features.contentLines.assign(static_cast<std::size_t>(count) + 1, 0);
+    PairRoom room(picture.across);
+    const std::uint32_t* above = band.begin > 0 ? picture.line(band.begin - 1, room.upper.get()) : nullptr;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t line = band.begin + i;
-        const std::uint32_t* pixels = picture.line(line);
-        const std::uint32_t* above = line > 0 ? picture.line(line - 1) : nullptr;
-        std::int64_t content = 0;
-        bool blank = true;
-        bool changed = above == nullptr;
-        int stretch = 0;
-        std::uint32_t sum = 0;
-        std::int32_t counted = 0;
-        std::int32_t stretchStart = 0;
-        for (std::int32_t x = 0; x < across; ++x) {
-            const std::uint32_t pixel = pixels[x];
-            const bool fromAbove = above && colourDiffers(pixel, above[x], picture.lossy);
-            const bool fromLeft = !fromAbove && x > 0 && colourDiffers(pixel, pixels[x - 1], picture.lossy);
-            if (blank) blank = !colourDiffers(pixel, pixels[0], picture.lossy);
-            changed = changed || fromAbove;
-            const bool stays = isStill(still, across, line, x);
-            if ((fromAbove || fromLeft) && !stays && x >= edge && x < across - edge) ++content;
-            if (!stays) {
-                sum += (static_cast<std::uint32_t>(channel(pixel, 16)) +
-                        2u * static_cast<std::uint32_t>(channel(pixel, 8)) +
-                        static_cast<std::uint32_t>(channel(pixel, 0))) /
-                       4;
-                ++counted;
-            }
-            // Stretch s covers pixels [s * across / kStretches, (s + 1) * across / kStretches).
-            const auto stretchEnd =
-                static_cast<std::int32_t>((static_cast<std::int64_t>(stretch) + 1) * across / kStretches);
-            if (x + 1 == stretchEnd) {
-                const std::int32_t width = stretchEnd - stretchStart;
-                features.averages[static_cast<std::size_t>(i) * kStretches + static_cast<std::size_t>(stretch)] =
-                    2 * counted >= width && counted > 0 ? static_cast<std::uint8_t>(std::min<std::uint32_t>(
-                                                              254, sum / static_cast<std::uint32_t>(counted)))
-                                                        : kNoAverage;
-                ++stretch;
-                stretchStart = stretchEnd;
-                sum = 0;
-                counted = 0;
-            }
-        }
         const auto at = static_cast<std::size_t>(i);
-        features.contentPixels[at + 1] = features.contentPixels[at] + content;
-        features.contentLines[at + 1] = features.contentLines[at] + ((!blank && changed) ? 1 : 0);
+        const std::uint8_t* stillLine = still.empty() ? nullptr : &still[static_cast<std::size_t>(line) * across];
+        std::uint8_t* averages = &features.averages[at * kStretches];
+        const std::uint32_t* pixels = picture.line(line, room.lower.get());
+        const LineFeatures one =
+            picture.lossy ? lineFeatures<true>(picture, pixels, above, stillLine, averages, room.bytes.data())
+                          : lineFeatures<false>(picture, pixels, above, stillLine, averages, room.bytes.data());
+        // Each line is read once: the one read last is the next one's above.
+        above = pixels;
+        std::swap(room.upper, room.lower);
+        features.contentPixels[at + 1] = features.contentPixels[at] + one.contentPixels;
+        features.contentLines[at + 1] = features.contentLines[at] + (one.hasContent ? 1 : 0);
     }
     return features;
 }
@@ -164,14 +206,34 @@ struct Comparison {
 // A line of `a` against a line of `b`: the pixels that differ, the still ones
 // left out.
 std::int64_t differingPixels(const PixelLines& a, std::int32_t la, const PixelLines& b, std::int32_t lb, bool lossy,
-                             const std::vector<std::uint8_t>& still) {
+                             const std::vector<std::uint8_t>& still, PairRoom& room) {
     const std::int32_t across = a.across;
-    if (std::memcmp(a.line(la), b.line(lb), static_cast<std::size_t>(across) * sizeof(std::uint32_t)) == 0) return 0;
-    std::int64_t differing = 0;
+    const std::uint32_t* pa = a.line(la, room.upper.get());
+    const std::uint32_t* pb = b.line(lb, room.lower.get());
+    std::uint8_t* distances = room.bytes.data();
+    if (std::memcmp(pa, pb, static_cast<std::size_t>(across) * sizeof(std::uint32_t)) == 0) return 0;
+    const std::size_t width = static_cast<std::size_t>(across);
+    const std::uint8_t* stillA = still.empty() ? nullptr : &still[static_cast<std::size_t>(la) * width];
+    const std::uint8_t* stillB = still.empty() ? nullptr : &still[static_cast<std::size_t>(lb) * width];
     const std::int32_t edge = edgeOf(across);
+    std::int64_t differing = 0;
+    if (!lossy) {
+        for (std::int32_t x = edge; x < across - edge; ++x)
+            differing += (pa[x] != pb[x] && !(stillA && (stillA[x] | stillB[x]))) ? 1 : 0;
+        return differing;
+    }
+    // JPEG's tolerance grows with the contrast around the two pixels: they
+    // differ by more than kFlatColourTolerance plus half the smaller of the
+    // two contrasts, that is, the contrast around one of them is less than
+    // twice the excess. First every pixel's colour distance, a few pixels at
+    // a time; only the few beyond the flat tolerance (on a line that fits:
+    // at sharp edges) go on to the look at the contrast around them.
+    for (std::int32_t x = edge; x < across - edge; ++x)
+        distances[x] = static_cast<std::uint8_t>(colourDistance(pa[x], pb[x]));
     for (std::int32_t x = edge; x < across - edge; ++x) {
-        if (isStill(still, across, la, x) || isStill(still, across, lb, x)) continue;
-        if (pixelsDiffer(a, la, b, lb, x, lossy)) ++differing;
+        const int excess = distances[x] - kFlatColourTolerance;
+        if (excess <= 0 || (stillA && (stillA[x] | stillB[x]))) continue;
+        if (!contrastReaches(a, la, x, 2 * excess) || !contrastReaches(b, lb, x, 2 * excess)) ++differing;
     }
     return differing;
 }
@@ -182,8 +244,9 @@ std::int64_t differingInBand(const PixelLines& a, std::int32_t aFirst, const Pix
                              std::int32_t count, bool lossy, const std::vector<std::uint8_t>& still,
                              std::int64_t enough) {
     std::int64_t differing = 0;
+    PairRoom room(a.across);
     for (std::int32_t i = 0; i < count && differing <= enough; ++i)
-        differing += differingPixels(a, aFirst + i, b, bFirst + i, lossy, still);
+        differing += differingPixels(a, aFirst + i, b, bFirst + i, lossy, still, room);
     return differing;
 }
 
@@ -238,7 +301,7 @@ bool sameContent(const PixelLines& upper, LineBand upperContent, const PixelLine
     if (length != lowerContent.end - lowerContent.begin || length <= 0) return false;
     for (std::int32_t i = 0; i < length; ++i)
         for (std::int32_t x = 0; x < upper.across; ++x)
-            if (colourDiffers(upper.line(upperContent.begin + i)[x], lower.line(lowerContent.begin + i)[x], lossy))
+            if (colourDiffers(upper.at(upperContent.begin + i, x), lower.at(lowerContent.begin + i, x), lossy))
                 return false;
     return true;
 }
@@ -297,16 +360,25 @@ std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, s
                                       std::int32_t length, bool fromBottom) {
     const std::int32_t across = pictures[first].across;
     std::vector<std::uint8_t> still(static_cast<std::size_t>(length) * static_cast<std::size_t>(across), 1);
-    for (std::size_t k = first; k < last; ++k) {
-        const PixelLines& a = pictures[k];
-        const PixelLines& b = pictures[k + 1];
-        const bool lossy = a.lossy || b.lossy;
-        for (std::int32_t line = 0; line < length; ++line) {
-            const std::uint32_t* pa = a.line(fromBottom ? a.length - length + line : line);
-            const std::uint32_t* pb = b.line(fromBottom ? b.length - length + line : line);
-            std::uint8_t* row = &still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
-            for (std::int32_t x = 0; x < across; ++x)
-                if (row[x] && stillPixelsDiffer(pa[x], pb[x], lossy)) row[x] = 0;
+    PairRoom room(across);
+    const auto lineOf = [&](std::size_t k, std::int32_t line) {
+        return fromBottom ? pictures[k].length - length + line : line;
+    };
+    // Line after line, each picture's line read once and compared with the
+    // next picture's.
+    for (std::int32_t line = 0; line < length; ++line) {
+        std::uint8_t* row = &still[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+        const std::uint32_t* pa = pictures[first].line(lineOf(first, line), room.upper.get());
+        for (std::size_t k = first; k < last; ++k) {
+            const std::uint32_t* pb = pictures[k + 1].line(lineOf(k + 1, line), room.lower.get());
+            // Without a branch, so that it runs a few pixels at a time.
+            if (pictures[k].lossy || pictures[k + 1].lossy)
+                for (std::int32_t x = 0; x < across; ++x)
+                    row[x] &= colourDistance(pa[x], pb[x]) > kStillColourTolerance ? 0 : 1;
+            else
+                for (std::int32_t x = 0; x < across; ++x) row[x] &= pa[x] != pb[x] ? 0 : 1;
+            pa = pb;
+            std::swap(room.upper, room.lower);
         }
     }
     return still;
@@ -380,7 +452,7 @@ std::int32_t withBlockEdge(const std::vector<std::uint8_t>& still, std::int32_t 
 std::uint32_t backgroundColour(const PixelLines& picture, std::int32_t begin, std::int32_t end) {
     std::vector<std::uint32_t> sample;
     for (std::int32_t line = begin; line < end; line += 8)
-        for (std::int32_t x = 0; x < picture.across; x += 8) sample.push_back(picture.line(line)[x]);
+        for (std::int32_t x = 0; x < picture.across; x += 8) sample.push_back(picture.at(line, x));
     return mostCommonColour(std::move(sample));
 }
 
@@ -426,14 +498,23 @@ PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFea
     };
 
     // Each likely overlap compared pixel by pixel, as far as it can still be
-    // the best or a rival of it.
+    // the best or a rival of it. Once one fits, the best's doubtful share
+    // can only fall, and the best's plain share is at most that; a candidate
+    // whose differing pixels pass the rival limit of that share is neither a
+    // rival of the best nor (its share being larger) the best itself, so its
+    // comparison stops there. The cheap pass puts the true fit first as a
+    // rule, and its look-alike neighbours a line or two away then stop
+    // after a few lines instead of a fifth of the band.
     std::vector<Comparison> compared;
+    double bestDoubt = kMostMismatchOfContent;
     for (const std::int32_t n : likelyOverlaps(upperFeatures, upperLength, lowerFeatures, most)) {
         Comparison comparison{n, 0, contentOfUpperTail(n), false};
-        const double limit = rivalLimit(kMostMismatchOfContent, comparison.content);
+        const double limit = rivalLimit(std::min(kMostMismatchOfContent, bestDoubt), comparison.content);
         comparison.differing = differingInBand(upper, upperContent.end - n, lower, lowerContent.begin, n, lossy, still,
                                                static_cast<std::int64_t>(limit));
         comparison.tooDifferent = static_cast<double>(comparison.differing) > limit;
+        if (!comparison.tooDifferent && comparison.content > 0 && comparison.share() <= kMostMismatchOfContent)
+            bestDoubt = std::min(bestDoubt, comparison.doubtfulShare());
         compared.push_back(comparison);
     }
 
@@ -561,9 +642,10 @@ RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t 
     const PixelLines& picture = pictures[first];
     const std::int32_t end = shortest - furniture.footer;
     const std::uint32_t background = backgroundColour(picture, furniture.header, end);
+    LineRoom room(across);
     for (std::int32_t line = furniture.header; line < end; ++line) {
         std::uint8_t* row = &top[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
-        const std::uint32_t* pixels = picture.line(line);
+        const std::uint32_t* pixels = picture.line(line, room.get());
         for (std::int32_t x = 0; x < across; ++x)
             if (row[x] && !colourDiffers(pixels[x], background, lossy)) row[x] = 0;
     }

@@ -19,6 +19,7 @@
 // - the shift that explains the two pictures best is taken only when it
 //   explains them well and no other placement fits about as well; otherwise
 //   the pair is joined as it is and the reason kept.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,17 +31,47 @@ namespace pixmora {
 // One picture's pixels, line after line; 0 x 0 for a slot without a picture
 // or one whose pixels cannot be had.
 struct PixelLines {
-    std::int32_t length = 0;  // lines along the axis
-    std::int32_t across = 0;  // pixels in each line
-    const std::uint32_t* pixels = nullptr;
+    std::int32_t length = 0;                // lines along the axis
+    std::int32_t across = 0;                // pixels in each line
+    const std::uint32_t* pixels = nullptr;  // 0xAARRGGBB, line after line
     // A JPEG: its encoder leaves small errors of its own in every copy, so
     // pixels are compared within a tolerance instead of exactly.
     bool lossy = false;
+    // Instead of `pixels`: lines of 3-byte pixels (blue, green, red: a JPEG
+    // as decoded), `stride` bytes apart, read where they are. A copy as
+    // 32-bit pixels would take a third more memory than the decoded pictures
+    // themselves, and the time to fill it.
+    const std::uint8_t* rgb = nullptr;
+    std::ptrdiff_t stride = 0;
 
-    const std::uint32_t* line(std::int32_t at) const {
-        return pixels + static_cast<std::size_t>(at) * static_cast<std::size_t>(across);
+    // Pixel x of line `at`.
+    std::uint32_t at(std::int32_t line, std::int32_t x) const {
+        if (pixels)
+            return pixels[static_cast<std::size_t>(line) * static_cast<std::size_t>(across) +
+                          static_cast<std::size_t>(x)];
+        const std::uint8_t* pixel = rgb + line * stride + 3 * static_cast<std::ptrdiff_t>(x);
+        return 0xFF000000u | std::uint32_t{pixel[2]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[0];
     }
-    bool present() const { return length > 0 && across > 0 && pixels; }
+    // Line `at` as 32-bit pixels: the line itself, or a copy of it in `room`
+    // (room for `across` pixels).
+    const std::uint32_t* line(std::int32_t at, std::uint32_t* room) const {
+        if (pixels) return pixels + static_cast<std::size_t>(at) * static_cast<std::size_t>(across);
+        const std::uint8_t* from = rgb + at * stride;
+        for (std::int32_t x = 0; x < across; ++x, from += 3)
+            room[x] = 0xFF000000u | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
+        return room;
+    }
+    bool present() const { return length > 0 && across > 0 && (pixels || rgb); }
+};
+
+// Room for one line of a picture as 32-bit pixels (PixelLines::line).
+class LineRoom {
+public:
+    explicit LineRoom(std::int32_t across) : pixels_(static_cast<std::size_t>(std::max(0, across))) {}
+    std::uint32_t* get() { return pixels_.data(); }
+
+private:
+    std::vector<std::uint32_t> pixels_;
 };
 
 // Lines [begin, end) of a picture.

@@ -62,17 +62,23 @@ PictureLines::PictureLines(DecodedPictures& pictures, bool stacked) {
         const std::int32_t width = picture.pixelWidth();
         const std::int32_t height = picture.pixelHeight();
         if (!bitmap || width <= 0 || height <= 0) continue;
-        // Stacked, every picture is locked as 32-bit rows (GDI+ turns a JPEG's
-        // 24-bit ones into them as fast as a copy could); side by side, a
-        // JPEG's rows are read in their own format and turned into columns.
-        const bool threeBytes = !stacked && picture.pixelFormat() == kPixelFormat24bppRGB;
+        // A JPEG's 24-bit rows are read in their own format: stacked, where
+        // they are, side by side turned into columns; every other picture
+        // is locked as 32-bit rows.
+        const bool threeBytes = picture.pixelFormat() == kPixelFormat24bppRGB;
         auto locked = std::make_unique<LockedPixels>(*bitmap, RectI{0, 0, width, height}, Gdiplus::ImageLockModeRead,
                                                      threeBytes ? kPixelFormat24bppRGB : kPixelFormat32bppARGB);
         if (!locked->locked()) continue;
         const bool lossy = picture.rawFormat() == kJpegFormatText;
-        // Rows of 32-bit pixels one right after another are lines as they are.
+        // Rows of 32-bit pixels one right after another are lines as they
+        // are; stacked 24-bit rows are read where they are.
         if (stacked && !threeBytes && locked->stride() == width * 4) {
             lines_[k] = PixelLines{height, width, reinterpret_cast<const std::uint32_t*>(locked->row(0)), lossy};
+            locks_.push_back(std::move(locked));
+            continue;
+        }
+        if (stacked && threeBytes) {
+            lines_[k] = PixelLines{height, width, nullptr, lossy, locked->row(0), locked->stride()};
             locks_.push_back(std::move(locked));
             continue;
         }

@@ -10,6 +10,7 @@
 
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
+#include "join/picture_lines.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/screenshot_pages.h"
 #include "tests/support/test_pictures.h"
@@ -396,6 +397,40 @@ TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {
         const std::vector<testing::ColumnRange> furniture = testing::furnitureColumns(c.screen, expected.width);
         EXPECT_GE(psnr(joined, expected, furniture), std::min(30.0, ownPsnr - 0.5)) << "the screenshots: " << ownPsnr;
         expectRowsInPlace(joined, expected);
+    }
+}
+
+// A JPEG's rows are searched where GDI+ decoded them, three bytes a pixel;
+// the plan must be the one a copy of them as 32-bit pixels gives.
+TEST_F(OverlapComposition, JpegRowsReadWhereTheyAreGiveThePlanOfACopy) {
+    for (const SeriesCase& c : {seriesCases()[0], seriesCases()[1]}) {
+        SCOPED_TRACE(c.name);
+        const Picture page = testing::longPage(c.page);
+        const std::vector<std::string> paths =
+            writeScreens(testing::screensOf(page, c.screen, testing::offsetsOf(c.steps)), kJpegFormatText);
+        DecodedPictures pictures = decodePictures({paths.begin(), paths.end()});
+        const PictureLines read(pictures, true);
+        std::vector<std::vector<std::uint32_t>> copies;
+        std::vector<PixelLines> copied;
+        for (const PixelLines& lines : read.lines()) {
+            ASSERT_NE(lines.rgb, nullptr);
+            copies.emplace_back();
+            for (std::int32_t line = 0; line < lines.length; ++line)
+                for (std::int32_t x = 0; x < lines.across; ++x) copies.back().push_back(lines.at(line, x));
+        }
+        for (std::size_t k = 0; k < copies.size(); ++k)
+            copied.push_back(PixelLines{read.lines()[k].length, read.lines()[k].across, copies[k].data(), true});
+        const StitchPlan where = planStitching(read.lines());
+        const StitchPlan copy = planStitching(copied);
+        ASSERT_EQ(where.bands.size(), copy.bands.size());
+        for (std::size_t k = 0; k < copy.bands.size(); ++k) {
+            EXPECT_EQ(where.bands[k].begin, copy.bands[k].begin);
+            EXPECT_EQ(where.bands[k].end, copy.bands[k].end);
+        }
+        EXPECT_EQ(where.stitched, copy.stitched);
+        EXPECT_EQ(where.notStitched, copy.notStitched);
+        EXPECT_EQ(where.patches, copy.patches);
+        EXPECT_FALSE(copy.patches.empty());
     }
 }
 
