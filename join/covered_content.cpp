@@ -20,9 +20,12 @@ struct Cover {
     std::vector<std::uint8_t> panel;         // one for each column: 1 in a side panel
     std::vector<std::uint32_t> panelColour;  // the panel's background, column by column
     bool anyPanel = false;
-    bool anyStill = false;  // anything inside the content stays put
+    bool anyStill = false;                  // anything inside the content stays put
+    std::int32_t edge = 0;                  // the width of each edge strip (scrollEdge)
+    std::vector<std::uint32_t> edgeColour;  // each edge column's usual colour
 
     bool content(std::int32_t line) const { return line >= begin && line < end; }
+    bool atEdge(std::int32_t x) const { return x < edge || x >= across - edge; }
     bool floatingAt(std::int32_t line, std::int32_t x) const { return content(line) && floating[at(line, across, x)]; }
     bool anyFloatingOn(std::int32_t line) const {
         return content(line) && floatingLine[static_cast<std::size_t>(line)];
@@ -53,10 +56,10 @@ void closeGaps(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t
     }
 }
 
-// Marks the pixels up to kBlendedRim from a marked one, in `count` runs of
+// Marks the pixels up to `rim` from a marked one, in `count` runs of
 // `length` pixels `step` apart starting `stride` apart.
 void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t length, std::size_t stride,
-           std::size_t step) {
+           std::size_t step, std::int32_t rim) {
     std::vector<std::uint8_t> run(static_cast<std::size_t>(length));
     for (std::int32_t k = 0; k < count; ++k) {
         const auto pixel = [&](std::int32_t i) -> std::uint8_t& {
@@ -65,8 +68,7 @@ void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t len
         for (std::int32_t i = 0; i < length; ++i) run[static_cast<std::size_t>(i)] = pixel(i);
         for (std::int32_t i = 0; i < length; ++i) {
             if (!run[static_cast<std::size_t>(i)]) continue;
-            for (std::int32_t j = std::max(0, i - kBlendedRim); j <= std::min(length - 1, i + kBlendedRim); ++j)
-                pixel(j) = 1;
+            for (std::int32_t j = std::max(0, i - rim); j <= std::min(length - 1, i + rim); ++j) pixel(j) = 1;
         }
     }
 }
@@ -94,6 +96,11 @@ Cover coverOf(const PixelLines& first, const RunFurniture& furniture) {
         cover.panelColour[static_cast<std::size_t>(x)] = columnColour(first, x, cover.begin, cover.end);
         cover.anyPanel = true;
     }
+    cover.edge = scrollEdge(across);
+    cover.edgeColour.assign(static_cast<std::size_t>(across), 0);
+    for (std::int32_t x = 0; x < across; ++x)
+        if (cover.atEdge(x))
+            cover.edgeColour[static_cast<std::size_t>(x)] = columnColour(first, x, cover.begin, cover.end);
     return cover;
 }
 
@@ -129,6 +136,11 @@ void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& 
                const std::vector<std::uint8_t>& still) {
     const std::int32_t across = cover.across;
     const std::int32_t length = pictures[chain.first()].length;
+    if (!cover.anyStill) {
+        cover.floating.assign(still.size(), 0);
+        cover.floatingLine.assign(static_cast<std::size_t>(length), 0);
+        return;
+    }
     std::vector<std::int16_t> votes(still.size(), 0);  // disagreeing views less agreeing ones
     for (std::size_t k = chain.first(); k < chain.last(); ++k) {
         const PixelLines& upper = pictures[k];
@@ -154,8 +166,11 @@ void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& 
     for (std::size_t k = 0; k < votes.size(); ++k) cover.floating[k] = votes[k] > 0 ? 1 : 0;
     closeGaps(cover.floating, length, across, static_cast<std::size_t>(across), 1);
     closeGaps(cover.floating, across, length, 1, static_cast<std::size_t>(across));
-    widen(cover.floating, length, across, static_cast<std::size_t>(across), 1);
-    widen(cover.floating, across, length, 1, static_cast<std::size_t>(across));
+    bool lossy = false;
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k) lossy = lossy || pictures[k].lossy;
+    const std::int32_t rim = lossy ? kBlendedRimJpeg : kBlendedRim;
+    widen(cover.floating, length, across, static_cast<std::size_t>(across), 1, rim);
+    widen(cover.floating, across, length, 1, static_cast<std::size_t>(across), rim);
     cover.floatingLine.assign(static_cast<std::size_t>(length), 0);
     for (std::int32_t line = cover.begin; line < cover.end; ++line)
         cover.floatingLine[static_cast<std::size_t>(line)] =
@@ -205,6 +220,105 @@ Source sourceOf(const Chain& chain, const Cover& cover, std::size_t k, std::int3
     return {};
 }
 
+// Picture j's view of page line `page` at column x, when it shows it in the
+// colour `colour` with nothing floating over it.
+Source plainView(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+                 std::size_t j, std::int32_t page, std::int32_t x, std::uint32_t colour) {
+    const std::int32_t line = page - chain.offset(j);
+    if (!cover.content(line) || cover.floatingAt(line, x)) return {};
+    if (stillPixelsDiffer(pictures[j].at(line, x), colour, pictures[j].lossy || pictures[k].lossy)) return {};
+    return {static_cast<std::ptrdiff_t>(j), line, 0, false};
+}
+
+// Where the pixels of picture k's edge strips come from instead of it. A
+// scroll indicator is drawn over the page along an edge, at another place in
+// each screenshot. In the edge strips, a stretch down a column of pixels off
+// the column's usual colour (the indicator, or content that reaches the
+// edge) is taken from the nearest screenshots that show each of its page
+// pixels in that colour, when there is one for every pixel of the stretch:
+// content looks the same in every view and stays; an indicator goes whole or
+// not at all. The last screenshot keeps its own: it shows once, where the
+// last screenshot has it.
+class EdgeTakes {
+public:
+    EdgeTakes(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+              LineBand band)
+        : begin_(std::max(band.begin, cover.begin)), edge_(cover.edge), across_(cover.across) {
+        const std::int32_t end = std::min(band.end, cover.end);
+        if (k == chain.last() || edge_ == 0 || end <= begin_) return;
+        sources_.assign(static_cast<std::size_t>(end - begin_) * static_cast<std::size_t>(2 * edge_), Source{});
+        marked_.assign(static_cast<std::size_t>(end - begin_), 0);
+        for (std::int32_t c = 0; c < 2 * edge_; ++c) takeColumn(pictures, chain, cover, k, c, end);
+    }
+
+    Source at(std::int32_t line, std::int32_t x) const {
+        if (marked_.empty() || !anyOn(line) || (x >= edge_ && x < across_ - edge_)) return {};
+        const std::int32_t c = x < edge_ ? x : x - (across_ - 2 * edge_);
+        return sources_[index(line, c)];
+    }
+    bool anyOn(std::int32_t line) const {
+        const std::int32_t i = line - begin_;
+        return i >= 0 && static_cast<std::size_t>(i) < marked_.size() && marked_[static_cast<std::size_t>(i)];
+    }
+
+private:
+    std::size_t index(std::int32_t line, std::int32_t c) const {
+        return static_cast<std::size_t>(line - begin_) * static_cast<std::size_t>(2 * edge_) +
+               static_cast<std::size_t>(c);
+    }
+
+    // Edge column c: the left strip's columns, then the right one's.
+    void takeColumn(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+                    std::int32_t c, std::int32_t end) {
+        const std::int32_t x = c < edge_ ? c : across_ - 2 * edge_ + c;
+        const std::uint32_t colour = cover.edgeColour[static_cast<std::size_t>(x)];
+        const PixelLines& picture = pictures[k];
+        const auto off = [&](std::int32_t line) {
+            return stillPixelsDiffer(picture.at(line, x), colour, picture.lossy);
+        };
+        std::vector<Source> found;
+        for (std::int32_t line = begin_; line < end;) {
+            if (!off(line)) {
+                ++line;
+                continue;
+            }
+            std::int32_t stop = line;
+            while (stop < end && off(stop)) ++stop;
+            found.clear();
+            for (std::int32_t l = line; l < stop; ++l) {
+                const Source view = nearestPlainView(pictures, chain, cover, k, chain.offset(k) + l, x, colour);
+                if (view.kept) break;
+                found.push_back(view);
+            }
+            if (found.size() == static_cast<std::size_t>(stop - line))
+                for (std::int32_t l = line; l < stop; ++l) {
+                    sources_[index(l, c)] = found[static_cast<std::size_t>(l - line)];
+                    marked_[static_cast<std::size_t>(l - begin_)] = 1;
+                }
+            line = stop;
+        }
+    }
+
+    static Source nearestPlainView(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover,
+                                   std::size_t k, std::int32_t page, std::int32_t x, std::uint32_t colour) {
+        const std::size_t reach = chain.last() - chain.first();
+        for (std::size_t d = 1; d <= reach; ++d)
+            for (const std::size_t other : {k + d, k - d}) {
+                // k - d wraps around past the chain's first picture: beyond its last.
+                if (other < chain.first() || other > chain.last()) continue;
+                const Source view = plainView(pictures, chain, cover, k, other, page, x, colour);
+                if (!view.kept) return view;
+            }
+        return {};
+    }
+
+    std::int32_t begin_;
+    std::int32_t edge_;
+    std::int32_t across_;
+    std::vector<Source> sources_;       // lines x 2 * edge
+    std::vector<std::uint8_t> marked_;  // 1 for a line with a pixel taken
+};
+
 // Whether anything of line `line` of picture k may change.
 bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::int32_t line) {
     if (cover.anyPanel && k != chain.first()) return true;
@@ -217,19 +331,26 @@ bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::i
 // all: where a picture shows no page beneath part of it (a short scroll, the
 // header of the next screenshot over it), the picture keeps all it covers, as
 // taken, rather than a part of a button beside the page.
-void patchPicture(const Chain& chain, const Cover& cover, const StitchPlan& plan, std::size_t k,
-                  std::vector<LinePatch>& patches) {
+void patchPicture(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover,
+                  const StitchPlan& plan, std::size_t k, std::vector<LinePatch>& patches) {
     std::vector<LinePatch> own;
     std::vector<bool> uncovering;
     bool unseen = false;
     const LineBand band = plan.bands[k];
+    const EdgeTakes edges(pictures, chain, cover, k, band);
+    const auto source = [&](std::int32_t line, std::int32_t x) {
+        const Source here = sourceOf(chain, cover, k, line, x);
+        // Kept as it is (not a pixel over which no page is seen): the edge
+        // strips' rule may take it from another picture.
+        return here == Source{} ? edges.at(line, x) : here;
+    };
     for (std::int32_t line = std::max(band.begin, cover.begin); line < std::min(band.end, cover.end); ++line) {
-        if (!lineMayChange(chain, cover, k, line)) continue;
+        if (!lineMayChange(chain, cover, k, line) && !edges.anyOn(line)) continue;
         // Neighbouring pixels with one source make one patch.
         std::int32_t begin = 0;
-        Source current = sourceOf(chain, cover, k, line, 0);
+        Source current = source(line, 0);
         for (std::int32_t x = 1; x <= cover.across; ++x) {
-            const Source next = x < cover.across ? sourceOf(chain, cover, k, line, x) : Source{};
+            const Source next = x < cover.across ? source(line, x) : Source{};
             if (x < cover.across && next == current) continue;
             unseen = unseen || current.unseen;
             if (!current.kept) {
@@ -244,8 +365,9 @@ void patchPicture(const Chain& chain, const Cover& cover, const StitchPlan& plan
         if (!unseen || !uncovering[i]) patches.push_back(own[i]);
 }
 
-void patchChain(const Chain& chain, const Cover& cover, const StitchPlan& plan, std::vector<LinePatch>& patches) {
-    for (std::size_t k = chain.first(); k <= chain.last(); ++k) patchPicture(chain, cover, plan, k, patches);
+void patchChain(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, const StitchPlan& plan,
+                std::vector<LinePatch>& patches) {
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k) patchPicture(pictures, chain, cover, plan, k, patches);
 }
 
 }  // namespace
@@ -255,14 +377,13 @@ std::vector<LinePatch> uncoverContent(const std::vector<PixelLines>& pictures, s
     std::vector<LinePatch> patches;
     if (furniture.still.empty()) return patches;
     Cover cover = coverOf(pictures[first], furniture);
-    if (!cover.anyStill) return patches;
     for (std::size_t k = first; k <= last;) {
         std::size_t end = k;
         while (end < last && plan.stitched[end]) ++end;
         if (end > k) {
             const Chain chain(plan, k, end);
             floatOver(cover, chain, pictures, furniture.still);
-            patchChain(chain, cover, plan, patches);
+            patchChain(pictures, chain, cover, plan, patches);
         }
         k = end + 1;
     }

@@ -30,7 +30,10 @@ inline constexpr std::int32_t kCoveredGap = 24;
 // The rim of something floating is drawn blended with the page beneath it
 // (smoothed edges), so it differs in every screenshot and does not stay put:
 // the pixels this near what floats are taken as covered too.
+// In JPEG the encoder carries a colour a few pixels further (its blocks, and
+// colour kept at half resolution), so the rim is wider there.
 inline constexpr std::int32_t kBlendedRim = 2;
+inline constexpr std::int32_t kBlendedRimJpeg = 4;
 
 // The patches that show the pictures first to last, a run of one size
 // across with the furniture given, as their page is seen, for the seams the

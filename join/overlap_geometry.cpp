@@ -11,28 +11,26 @@ namespace pixmora {
 namespace {
 
 // The cheap first pass compares each line as kStretches averages of its
-// pixels' lightness (the still pixels left out), each difference held to
-// kStretchCap so that a scroll indicator weighs no more than any other
-// stretch that differs; kCandidatesChecked shifts with the smallest
+// pixels' lightness (the edges, where a scroll indicator moves, left out),
+// each difference held to kStretchCap so that something small that differs
+// weighs no more than any other stretch that differs; kCandidatesChecked shifts with the smallest
 // averages' differences go on to the comparison pixel by pixel (a list's
 // look-alike shifts among them, a dozen on a phone screen).
 constexpr int kStretches = 16;
 constexpr int kStretchCap = 32;
 constexpr std::size_t kCandidatesChecked = 16;
-// A stretch mostly of still pixels has no average: it is left out.
+// A stretch with more than a kMostStillOneIn share of still pixels has no
+// average: it is left out. The average is of all its pixels: two lines of
+// the page seen at different places have their still pixels at different
+// places, and an average of each one's other pixels would compare different
+// pixels of the page (half an icon in one, all of it in the other).
 constexpr std::uint8_t kNoAverage = 255;
+constexpr int kMostStillOneIn = 16;
 
 // When choosing the best shift, a band's share of differing pixels is counted
 // as if kDoubtPixels more of them differed: a short band that happens to fit
 // is less sure than a long one that fits as well.
 constexpr double kDoubtPixels = 16;
-
-// A scroll indicator is drawn along the edge and moves with the page, so it
-// differs at every shift; the outermost kEdgeOneIn share of each line on
-// either side is left out of the comparison pixel by pixel.
-constexpr int kEdgeOneIn = 32;
-
-std::int32_t edgeOf(std::int32_t across) { return across / kEdgeOneIn; }
 
 bool isPicture(const PixelLines& picture) { return picture.present(); }
 
@@ -111,7 +109,7 @@ template <bool Lossy>
 LineFeatures lineFeatures(const PixelLines& picture, const std::uint32_t* pixels, const std::uint32_t* above,
                           const std::uint8_t* still, std::uint8_t* averages, std::uint8_t* marks) {
     const std::int32_t across = picture.across;
-    const std::int32_t edge = edgeOf(across);
+    const std::int32_t edge = scrollEdge(across);
     LineFeatures features;
     // Content pixels differ from the pixel above them or, failing that, from
     // the one to their left; a line has content when it is not of one colour
@@ -136,27 +134,23 @@ LineFeatures lineFeatures(const PixelLines& picture, const std::uint32_t* pixels
         for (std::int32_t x = edge; x < across - edge; ++x) content += marks[x];
     features.contentPixels = content;
     features.hasContent = varied && changed;
-    // Stretch s covers pixels [s * across / kStretches, (s + 1) * across / kStretches).
-    std::int32_t x = 0;
+    // The stretches share the line without its edges (where a scroll
+    // indicator moves): stretch s covers pixels edge + [s * inner / kStretches,
+    // (s + 1) * inner / kStretches).
+    const std::int32_t inner = across - 2 * edge;
+    std::int32_t x = edge;
     for (int stretch = 0; stretch < kStretches; ++stretch) {
         const auto stretchEnd =
-            static_cast<std::int32_t>((static_cast<std::int64_t>(stretch) + 1) * across / kStretches);
+            edge + static_cast<std::int32_t>((static_cast<std::int64_t>(stretch) + 1) * inner / kStretches);
         const std::int32_t width = stretchEnd - x;
         std::uint32_t sum = 0;
-        std::int32_t counted = 0;
-        if (still) {
-            for (; x < stretchEnd; ++x) {
-                const std::uint32_t moves = still[x] ^ 1u;
-                sum += moves * lightness(pixels[x]);
-                counted += static_cast<std::int32_t>(moves);
-            }
-        } else {
-            for (; x < stretchEnd; ++x) sum += lightness(pixels[x]);
-            counted = width;
-        }
+        std::int32_t stays = 0;
+        for (; x < stretchEnd; ++x) sum += lightness(pixels[x]);
+        if (still)
+            for (std::int32_t s = stretchEnd - width; s < stretchEnd; ++s) stays += still[s];
         averages[stretch] =
-            2 * counted >= width && counted > 0
-                ? static_cast<std::uint8_t>(std::min<std::uint32_t>(254, sum / static_cast<std::uint32_t>(counted)))
+            width > 0 && stays * kMostStillOneIn <= width
+                ? static_cast<std::uint8_t>(std::min<std::uint32_t>(254, sum / static_cast<std::uint32_t>(width)))
                 : kNoAverage;
     }
     return features;
@@ -215,7 +209,7 @@ std::int64_t differingPixels(const PixelLines& a, std::int32_t la, const PixelLi
     const std::size_t width = static_cast<std::size_t>(across);
     const std::uint8_t* stillA = still.empty() ? nullptr : &still[static_cast<std::size_t>(la) * width];
     const std::uint8_t* stillB = still.empty() ? nullptr : &still[static_cast<std::size_t>(lb) * width];
-    const std::int32_t edge = edgeOf(across);
+    const std::int32_t edge = scrollEdge(across);
     std::int64_t differing = 0;
     if (!lossy) {
         for (std::int32_t x = edge; x < across - edge; ++x)
@@ -638,17 +632,20 @@ RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t 
     if (!sameLength) return furniture;
     // Inside the content, what stays put and is not the page's background is
     // furniture (a floating button, a side panel); background that stays is
-    // the page itself, compared like the rest.
-    const PixelLines& picture = pictures[first];
+    // the page itself, compared like the rest. A still pixel must be off the
+    // background in every picture: in JPEG the faint rim of a letter in one
+    // screenshot passes for still against the plain background of the others,
+    // but it is page.
     const std::int32_t end = shortest - furniture.footer;
-    const std::uint32_t background = backgroundColour(picture, furniture.header, end);
+    const std::uint32_t background = backgroundColour(pictures[first], furniture.header, end);
     LineRoom room(across);
-    for (std::int32_t line = furniture.header; line < end; ++line) {
-        std::uint8_t* row = &top[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
-        const std::uint32_t* pixels = picture.line(line, room.get());
-        for (std::int32_t x = 0; x < across; ++x)
-            if (row[x] && !colourDiffers(pixels[x], background, lossy)) row[x] = 0;
-    }
+    for (std::size_t k = first; k <= last; ++k)
+        for (std::int32_t line = furniture.header; line < end; ++line) {
+            std::uint8_t* row = &top[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+            const std::uint32_t* pixels = pictures[k].line(line, room.get());
+            const bool lossyHere = pictures[k].lossy;
+            for (std::int32_t x = 0; x < across; ++x) row[x] &= colourDiffers(pixels[x], background, lossyHere) ? 1 : 0;
+        }
     if (lossy) widenStill(top, shortest, across, furniture.header, end);
     furniture.still = std::move(top);
     return furniture;

@@ -114,6 +114,12 @@ inline constexpr double kMostMismatchOfContent = 0.12;
 inline constexpr double kRivalFactor = 1.5;
 inline constexpr double kRivalExtraOfContent = 0.01;
 
+// A scroll indicator is drawn along the edge and moves with the page, so it
+// differs at every shift: the outermost kScrollEdgeOneIn share of each line
+// on either side is left out when two screenshots are compared.
+inline constexpr int kScrollEdgeOneIn = 32;
+inline std::int32_t scrollEdge(std::int32_t across) { return across / kScrollEdgeOneIn; }
+
 // The furniture of a run may take at most this share of its pictures'
 // length at the top and again at the bottom; still lines beyond it are
 // content that happens to stay (or pictures that are the same throughout).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "imaging/guid_text.h"
@@ -356,6 +357,44 @@ TEST_F(OverlapComposition, AButtonOverRowsNoScreenshotShowsStaysWhole) {
 
 // GDI+ writes JPEG at its default quality, 75, with colour at half the
 // resolution both ways (4:2:0), as chat apps send screenshots on.
+// The rows [first, end) of column x of a screen in the scroll indicator's grey.
+std::pair<int, int> indicatorRows(const Picture& screen, int x) {
+    int first = -1, end = -1;
+    for (int y = 0; y < screen.height; ++y)
+        if (screen.at(x, y) == 0xFF9A9A9Au) {
+            if (first < 0) first = y;
+            end = y + 1;
+        }
+    return {first, end};
+}
+
+// A scroll indicator shows once, where the last screenshot has it; another
+// screenshot's stays only over page rows no other screenshot shows (here the
+// first one's, at the top of the page). Short steps far down a short page
+// put the fifth screenshot's indicator over rows the last one shows plainly.
+TEST_F(OverlapComposition, AScrollIndicatorShowsWhereTheLastScreenshotHasIt) {
+    const testing::PageShape shape{240, 800, 9, 0, 0, 0, false, false, false, true};
+    const testing::ScreenShape screen{36, 28, 300, true, true, false};
+    const std::vector<int> offsets = testing::offsetsOf({100, 100, 100, 100, 100});
+    const Picture page = testing::longPage(shape);
+    const std::vector<Picture> screens = testing::screensOf(page, screen, offsets);
+    const Picture joined = composed(settingsFor(writeScreens(screens, kPngFormatText), true));
+    Picture expected = testing::seenPage(page, screen, offsets);
+    ASSERT_EQ(joined.height, expected.height);
+    const int x = expected.width - 4;
+    const auto [firstTop, firstEnd] = indicatorRows(screens.front(), x);
+    const auto [lastTop, lastEnd] = indicatorRows(screens.back(), x);
+    const int lastAt = expected.height - screens.back().height;
+    for (int column = expected.width - 5; column < expected.width - 2; ++column) {
+        for (int y = firstTop; y < firstEnd; ++y) expected.at(column, y) = 0xFF9A9A9Au;
+        for (int y = lastTop; y < lastEnd; ++y) expected.at(column, lastAt + y) = 0xFF9A9A9Au;
+    }
+    expectSamePixels(joined, expected);
+    // The case is what it says: the fifth screenshot's indicator lies in the
+    // rows it gives the long picture (those after its overlap with the fourth).
+    EXPECT_GE(indicatorRows(screens[4], x).first, screen.headerRows + 200);
+}
+
 TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {
     std::vector<SeriesCase> cases = {seriesCases()[2], seriesCases()[0]};
     cases.push_back({"a chat in Chinese in coloured bubbles",
