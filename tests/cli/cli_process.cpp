@@ -36,13 +36,6 @@ private:
 
 }  // namespace
 
-std::string windowsPath(const std::string& path) {
-    if (path.empty() || path[0] != '/') return path;
-    std::string converted = "Z:" + path;
-    std::replace(converted.begin(), converted.end(), '/', '\\');
-    return converted;
-}
-
 std::string cliExecutable() { return windowsPath(PIXMORA_CLI_EXE); }
 
 std::wstring quoteArgument(const std::wstring& argument) {

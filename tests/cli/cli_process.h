@@ -17,9 +17,6 @@ struct CliRun {
 
 // The Windows path of the pixmora-cli.exe this test program was built with.
 std::string cliExecutable();
-// A path the build gives in Linux form ("/work/...") as Wine's drive Z: sees
-// it; a Windows path is handed back unchanged.
-std::string windowsPath(const std::string& path);
 
 // Runs pixmora-cli with the arguments (UTF-8, quoted for the command line as
 // needed); after `timeoutMs` the process is killed and timedOut set.

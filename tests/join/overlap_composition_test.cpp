@@ -3,6 +3,7 @@
 // above one footer. Checked on the pixels of the encoded files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -257,13 +258,18 @@ void expectRowsInPlace(const Picture& actual, const Picture& expected) {
     }
 }
 
-// A baseline JPEG whose first quantization table starts as quality 75's
+// The first values of the luminance table of the standard quality scaling.
+constexpr std::array<int, 3> kQuality75{8, 6, 6};
+constexpr std::array<int, 3> kQuality90{3, 2, 2};
+
+// A baseline JPEG whose first quantization table starts as `quality` has it
 // and whose first component is sampled 2 x 2 (4:2:0).
-bool jpegQuality75With420(const ByteArray& file) {
+bool jpegOfQualityWith420(const ByteArray& file, const std::array<int, 3>& table) {
     bool quality = false, sampling = false;
     for (std::size_t k = 0; k + 12 < file.size(); ++k) {
         if (file[k] != 0xFF) continue;
-        if (file[k + 1] == 0xDB && !quality) quality = file[k + 5] == 8 && file[k + 6] == 6 && file[k + 7] == 6;
+        if (file[k + 1] == 0xDB && !quality)
+            quality = file[k + 5] == table[0] && file[k + 6] == table[1] && file[k + 7] == table[2];
         if (file[k + 1] == 0xC0) {
             sampling = file[k + 11] == 0x22;
             break;
@@ -416,7 +422,7 @@ TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {
         // luminance table begins 8, 6, 6), colour at half resolution both
         // ways (4:2:0).
         const ByteArray file = testing::readWholeFile(testing::textPath(paths[0]));
-        EXPECT_TRUE(jpegQuality75With420(file));
+        EXPECT_TRUE(jpegOfQualityWith420(file, kQuality75));
         // What one round of the encoder leaves of the screenshots (the
         // least of them): the stitched page is made of their pixels.
         const std::vector<Picture> shots = testing::screensOf(page, c.screen, offsets);
@@ -437,6 +443,41 @@ TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {
         EXPECT_GE(psnr(joined, expected, furniture), std::min(30.0, ownPsnr - 0.5)) << "the screenshots: " << ownPsnr;
         expectRowsInPlace(joined, expected);
     }
+}
+
+// Chat screenshots as another encoder saves them, at quality 90 with colour
+// at half resolution (made once from the screens below with a standard
+// encoder: GDI+ writes quality 75 only): their overlaps of 40 to 260 rows
+// are found and the page comes back within the encoder's errors.
+TEST_F(OverlapComposition, ChineseChatSavedAtQuality90ComesBackAsThePage) {
+    const testing::PageShape shape{240, 1600, 4, 0, 0, 0, true, true, false, false};
+    const testing::ScreenShape screen{36, 28, 300, true, true, false};
+    const std::vector<int> offsets = testing::offsetsOf({120, 40, 230, 160});
+    const Picture page = testing::longPage(shape);
+    const std::vector<Picture> shots = testing::screensOf(page, screen, offsets);
+    std::vector<std::string> paths;
+    double ownPsnr = 99;
+    for (std::size_t k = 0; k < shots.size(); ++k) {
+        paths.push_back(testing::windowsPath(std::string(PIXMORA_JOIN_TEST_PICTURES) + "/chat-q90-" +
+                                             std::to_string(k + 1) + ".jpg"));
+        EXPECT_TRUE(jpegOfQualityWith420(testing::readWholeFile(testing::textPath(paths.back())), kQuality90));
+        ownPsnr = std::min(ownPsnr, psnr(testing::decodePictureFile(testing::textPath(paths.back())).picture, shots[k],
+                                         testing::furnitureColumns(screen, shots[k].width)));
+    }
+    // The files are these screens (a quality 90 copy of text keeps about
+    // 32 dB): if the screens are drawn otherwise one day, the files must be
+    // made again.
+    ASSERT_GE(ownPsnr, 28) << "the files are not the screens any more";
+    JoinSettings settings = settingsFor(paths, true);
+    settings.outputFormat = std::string(kPngFormatText);
+    ComposedPicture result;
+    const Picture joined = composed(settings, &result);
+    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+    const Picture expected = testing::stitchedPage(page, screen, offsets);
+    ASSERT_EQ(joined.height, expected.height);
+    EXPECT_GE(psnr(joined, expected, testing::furnitureColumns(screen, expected.width)), std::min(30.0, ownPsnr - 0.5))
+        << "the screenshots: " << ownPsnr;
+    expectRowsInPlace(joined, expected);
 }
 
 // A JPEG's rows are searched where GDI+ decoded them, three bytes a pixel;

@@ -15,16 +15,13 @@
 #include "base/text_conversion.h"
 #include "host/main_window.h"
 #include "program_version.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pixmora {
 namespace {
 
 // A Linux path of the build as Wine names it.
-std::wstring windowsPath(std::string path) {
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return toWideText(path);
-}
+std::wstring wideWindowsPath(std::string_view path) { return toWideText(testing::windowsPath(path)); }
 
 struct Executable {
     const char* path;
@@ -74,7 +71,7 @@ TEST(ProgramResources, VersionInformationCarriesTheProjectVersion) {
     ASSERT_STRNE(PIXMORA_VERSION_TEXT, "");
     for (const Executable& executable : kExecutables) {
         SCOPED_TRACE(executable.fileName);
-        const VersionBlock version(windowsPath(executable.path));
+        const VersionBlock version(wideWindowsPath(executable.path));
         ASSERT_TRUE(version.present());
         EXPECT_EQ(version.text(L"CompanyName"), "Pixmora");
         EXPECT_EQ(version.text(L"ProductName"), "Pixmora");
@@ -114,7 +111,7 @@ struct IconGroupHeader {
 TEST(ProgramResources, TheIconHasEveryFrameSize) {
     for (const Executable& executable : kExecutables) {
         SCOPED_TRACE(executable.fileName);
-        HMODULE module = LoadLibraryExW(windowsPath(executable.path).c_str(), nullptr,
+        HMODULE module = LoadLibraryExW(wideWindowsPath(executable.path).c_str(), nullptr,
                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(module, nullptr);
         HRSRC found = FindResourceW(module, host::kProgramIconName, RT_GROUP_ICON);

@@ -26,6 +26,8 @@ TEST_GDIPLUS(GdipCreateSolidFill);
 TEST_GDIPLUS(GdipDeleteBrush);
 TEST_GDIPLUS(GdipDrawString);
 TEST_GDIPLUS(GdipSetTextRenderingHint);
+TEST_GDIPLUS(GdipCreateStringFormat);
+TEST_GDIPLUS(GdipDeleteStringFormat);
 #undef TEST_GDIPLUS
 
 // The first of the fonts with Chinese characters that the system has.
@@ -39,7 +41,7 @@ Gdiplus::GpFontFamily* chineseFontFamily() {
 
 }  // namespace
 
-bool drawText(Picture& picture, int x, int y, std::string_view text, float size, std::uint32_t argb) {
+bool drawText(Picture& picture, int x, int y, int width, std::string_view text, float size, std::uint32_t argb) {
     Gdiplus::GpBitmap* bitmap = nullptr;
     if (GdipCreateBitmapFromScan0(picture.width, picture.height, picture.width * 4, PixelFormat32bppARGB,
                                   reinterpret_cast<BYTE*>(picture.pixels.data()), &bitmap) != Gdiplus::Ok)
@@ -48,16 +50,19 @@ bool drawText(Picture& picture, int x, int y, std::string_view text, float size,
     Gdiplus::GpFontFamily* family = chineseFontFamily();
     Gdiplus::GpFont* font = nullptr;
     Gdiplus::GpSolidFill* brush = nullptr;
+    Gdiplus::GpStringFormat* format = nullptr;
     bool drawn = false;
     if (family && GdipGetImageGraphicsContext(bitmap, &graphics) == Gdiplus::Ok &&
         GdipCreateFont(family, size, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel, &font) == Gdiplus::Ok &&
-        GdipCreateSolidFill(argb, &brush) == Gdiplus::Ok) {
+        GdipCreateSolidFill(argb, &brush) == Gdiplus::Ok &&
+        GdipCreateStringFormat(Gdiplus::StringFormatFlagsLineLimit, LANG_NEUTRAL, &format) == Gdiplus::Ok) {
         GdipSetTextRenderingHint(graphics, Gdiplus::TextRenderingHintAntiAliasGridFit);
         const std::wstring wide = toWideText(text);
-        const Gdiplus::RectF area(static_cast<float>(x), static_cast<float>(y), static_cast<float>(picture.width - x),
-                                  size * 2);
-        drawn = GdipDrawString(graphics, wide.c_str(), -1, font, &area, nullptr, brush) == Gdiplus::Ok;
+        // One line high: with the line limit, the wrapped rest is not drawn.
+        const Gdiplus::RectF area(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), size * 1.5f);
+        drawn = GdipDrawString(graphics, wide.c_str(), -1, font, &area, format, brush) == Gdiplus::Ok;
     }
+    if (format) GdipDeleteStringFormat(format);
     if (brush) GdipDeleteBrush(brush);
     if (font) GdipDeleteFont(font);
     if (family) GdipDeleteFontFamily(family);

@@ -9,7 +9,9 @@
 namespace pixmora::testing {
 
 // Draws `text` (UTF-8) with its top left at (x, y), `size` pixels high, in
-// `argb`, smoothed as screens draw text. False when no such font is there.
-bool drawText(Picture& picture, int x, int y, std::string_view text, float size, std::uint32_t argb);
+// `argb`, smoothed as screens draw text: one line at most `width` pixels
+// long, the characters that do not fit left out. False when no such font is
+// there.
+bool drawText(Picture& picture, int x, int y, int width, std::string_view text, float size, std::uint32_t argb);
 
 }  // namespace pixmora::testing

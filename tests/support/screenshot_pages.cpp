@@ -166,7 +166,7 @@ int putChineseBubble(Picture& page, int y, bool mine, int message, Numbers& numb
         const std::string text = std::to_string(message) + "。" +
                                  kPhrases[static_cast<std::size_t>(numbers.below(12))] +
                                  kPhrases[(message + line) % 12];
-        drawText(page, left + 8, y + 6 + 22 * line, text, 16, 0xFF191919);
+        drawText(page, left + 8, y + 6 + 22 * line, width - 12, text, 16, 0xFF191919);
     }
     return height + 16;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -48,6 +49,14 @@ ByteArray readWholeFile(const std::filesystem::path& path) {
 void writeWholeFile(const std::filesystem::path& path, const ByteArray& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string windowsPath(std::string_view path) {
+    std::string converted(path);
+    if (converted.empty() || converted[0] != '/') return converted;
+    converted = "Z:" + converted;
+    std::replace(converted.begin(), converted.end(), '/', '\\');
+    return converted;
 }
 
 }  // namespace pixmora::testing

@@ -28,6 +28,10 @@ private:
 std::string pathText(const std::filesystem::path& path);
 std::filesystem::path textPath(std::string_view text);
 
+// A path the build gives in Linux form ("/work/...") as Wine's drive Z: sees
+// it; a Windows path is handed back unchanged.
+std::string windowsPath(std::string_view path);
+
 ByteArray readWholeFile(const std::filesystem::path& path);
 void writeWholeFile(const std::filesystem::path& path, const ByteArray& bytes);
 
