@@ -48,6 +48,9 @@ std::string failureMessage(const Options& options, const ComposedPicture& pictur
     if (picture.problem == ComposeProblem::noEncoder)
         return options.format ? "没有可以写出 " + options.formatName + " 格式的编码器"
                               : composeProblemText(ComposeProblem::noEncoder) + "，或用 --format 指定输出格式";
+    if (picture.problem == ComposeProblem::tooLargeForFormat)
+        return composeProblemText(picture.problem) + "（" + std::to_string(picture.width) + " x " +
+               std::to_string(picture.height) + "），可用 --format png 保存为PNG";
     if (picture.problem != ComposeProblem::none) return composeProblemText(picture.problem);
     if (!outcome.written) return std::string(kSaveFailedPrefix) + options.output + "：" + outcome.reason;
     return {};

@@ -21,6 +21,7 @@ std::string composeProblemText(ComposeProblem problem) {
     case ComposeProblem::emptyCanvas: return "没有可以生成的图片内容";
     case ComposeProblem::canvasFailed: return "图片太大，内存不足，无法生成";
     case ComposeProblem::encodingFailed: return "图片编码失败";
+    case ComposeProblem::tooLargeForFormat: return "图片太大：JPEG和GIF格式的宽和高最多65535像素";
     case ComposeProblem::pictureUnreadable: return "图片无法读取或无法解码";
     case ComposeProblem::tileCountNotWhole: return "横向分割数和竖向分割数必须是不小于1的整数";
     case ComposeProblem::tileCountTooLarge:
@@ -42,6 +43,9 @@ const char* composePhaseName(ComposePhase phase) {
 
 namespace composing {
 namespace {
+
+// The widest and tallest picture a JPEG or GIF file holds.
+constexpr std::int32_t kMostJpegOrGifSide = 65535;
 
 // From this many pixels on a JPEG is worth encoding in stripes.
 constexpr std::int64_t kStripedJpegPixels = 1 << 20;
@@ -110,6 +114,13 @@ ComposedPicture encodeCanvas(BitmapObject& canvas, const std::string& format, st
     picture.format = format;
     picture.width = width;
     picture.height = height;
+    // A JPEG or GIF file gives its size in 16 bits: a long picture of many
+    // screenshots can be taller than either can hold.
+    if ((format == kJpegFormatText || format == kGifFormatText) &&
+        (width > kMostJpegOrGifSide || height > kMostJpegOrGifSide)) {
+        picture.problem = ComposeProblem::tooLargeForFormat;
+        return picture;
+    }
     // A large JPEG is encoded in stripes on all processors, joined into the
     // bytes of the whole canvas's encoding.
     std::optional<ByteArray> striped;

@@ -24,6 +24,7 @@ enum class ComposeProblem {
     emptyCanvas,         // nothing to draw on: no filled slot, or a picture without pixels
     canvasFailed,        // the canvas could not be created (too large for memory)
     encodingFailed,      // the encoder gave no bytes
+    tooLargeForFormat,   // wider or taller than the format can hold (JPEG and GIF: 65535 pixels)
     pictureUnreadable,   // a given picture cannot be read or decoded (only when asked to refuse them)
     tileCountNotWhole,   // tiles: a count is not a whole number from 1 on
     tileCountTooLarge,   // tiles: more rows than pixel rows, or more columns than pixel columns

@@ -218,6 +218,27 @@ TEST_F(JoinComposition, JpegExampleGivesJpegBytesOfTheJoinedSize) {
         EXPECT_LE(testing::colourDistance(decoded.picture.at(p.x, p.y), p.argb), 48) << "at " << p.x << "," << p.y;
 }
 
+// A JPEG (or GIF) file holds at most 65535 pixels either way: a join taller
+// than that is refused with its reason, not as a failed encoding; as PNG it
+// is made.
+TEST_F(JoinComposition, AJoinTallerThanJpegCanHoldSaysSo) {
+    JoinSettings settings;
+    settings.slotPaths[0] = write("a.jpg", testing::solidPicture(2, 33000, kBlue), kJpegFormatText);
+    settings.slotPaths[1] = write("b.jpg", testing::solidPicture(2, 33000, kYellow), kJpegFormatText);
+    settings.count = 2;
+    settings.stacked = true;
+    const ComposedPicture refused = composeJoin(settings);
+    EXPECT_EQ(refused.problem, ComposeProblem::tooLargeForFormat);
+    EXPECT_TRUE(refused.bytes.empty());
+    EXPECT_EQ(composeProblemText(refused.problem), "图片太大：JPEG和GIF格式的宽和高最多65535像素");
+    settings.outputFormat = std::string(kPngFormatText);
+    const ComposedPicture made = composeJoin(settings);
+    ASSERT_EQ(made.problem, ComposeProblem::none);
+    const auto decoded = testing::decodePicture(made.bytes);
+    ASSERT_TRUE(decoded.loaded);
+    EXPECT_EQ(decoded.picture.height, 66000);
+}
+
 TEST_F(JoinComposition, KeepsSlotOnesFormatWhateverTheOthersAre) {
     for (const char* format : {kPngFormatText, kBmpFormatText}) {
         JoinSettings settings;
