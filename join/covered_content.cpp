@@ -20,9 +20,10 @@ struct Cover {
     std::vector<std::uint8_t> panel;         // one for each column: 1 in a side panel
     std::vector<std::uint32_t> panelColour;  // the panel's background, column by column
     bool anyPanel = false;
-    bool anyStill = false;                  // anything inside the content stays put
-    std::int32_t edge = 0;                  // the width of each edge strip (scrollEdge)
-    std::vector<std::uint32_t> edgeColour;  // each edge column's usual colour
+    bool anyStill = false;                             // anything inside the content stays put
+    const std::vector<std::uint8_t>* still = nullptr;  // the run's still pixels (RunFurniture)
+    std::int32_t edge = 0;                             // the width of each edge strip (scrollEdge)
+    std::vector<std::uint32_t> edgeColour;             // each edge column's usual colour
 
     bool content(std::int32_t line) const { return line >= begin && line < end; }
     bool atEdge(std::int32_t x) const { return x < edge || x >= across - edge; }
@@ -235,10 +236,11 @@ Source plainView(const std::vector<PixelLines>& pictures, const Chain& chain, co
 // each screenshot. In the edge strips, a stretch down a column of pixels off
 // the column's usual colour (the indicator, or content that reaches the
 // edge) is taken from the nearest screenshots that show each of its page
-// pixels in that colour, when there is one for every pixel of the stretch:
-// content looks the same in every view and stays; an indicator goes whole or
-// not at all. The last screenshot keeps its own: it shows once, where the
-// last screenshot has it.
+// pixels in that colour, when there is one for every pixel of the stretch
+// and none of it stays put: content looks the same in every view and stays,
+// and so does a side panel's text; an indicator goes whole or not at all.
+// The last screenshot keeps its own: it shows once, where the last
+// screenshot has it.
 class EdgeTakes {
 public:
     EdgeTakes(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
@@ -251,7 +253,7 @@ public:
         for (std::int32_t c = 0; c < 2 * edge_; ++c) takeColumn(pictures, chain, cover, k, c, end);
     }
 
-    Source at(std::int32_t line, std::int32_t x) const {
+    Source sourceAt(std::int32_t line, std::int32_t x) const {
         if (marked_.empty() || !anyOn(line) || (x >= edge_ && x < across_ - edge_)) return {};
         const std::int32_t c = x < edge_ ? x : x - (across_ - 2 * edge_);
         return sources_[index(line, c)];
@@ -271,8 +273,11 @@ private:
     void takeColumn(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
                     std::int32_t c, std::int32_t end) {
         const std::int32_t x = c < edge_ ? c : across_ - 2 * edge_ + c;
+        if (cover.panel[static_cast<std::size_t>(x)]) return;
         const std::uint32_t colour = cover.edgeColour[static_cast<std::size_t>(x)];
         const PixelLines& picture = pictures[k];
+        // What stays put (a side panel's text) is no indicator, which moves.
+        const auto stays = [&](std::int32_t line) { return (*cover.still)[at(line, across_, x)] != 0; };
         const auto off = [&](std::int32_t line) {
             return stillPixelsDiffer(picture.at(line, x), colour, picture.lossy);
         };
@@ -285,7 +290,7 @@ private:
             std::int32_t stop = line;
             while (stop < end && off(stop)) ++stop;
             found.clear();
-            for (std::int32_t l = line; l < stop; ++l) {
+            for (std::int32_t l = line; l < stop && !stays(l); ++l) {
                 const Source view = nearestPlainView(pictures, chain, cover, k, chain.offset(k) + l, x, colour);
                 if (view.kept) break;
                 found.push_back(view);
@@ -342,7 +347,7 @@ void patchPicture(const std::vector<PixelLines>& pictures, const Chain& chain, c
         const Source here = sourceOf(chain, cover, k, line, x);
         // Kept as it is (not a pixel over which no page is seen): the edge
         // strips' rule may take it from another picture.
-        return here == Source{} ? edges.at(line, x) : here;
+        return here == Source{} ? edges.sourceAt(line, x) : here;
     };
     for (std::int32_t line = std::max(band.begin, cover.begin); line < std::min(band.end, cover.end); ++line) {
         if (!lineMayChange(chain, cover, k, line) && !edges.anyOn(line)) continue;
@@ -377,6 +382,7 @@ std::vector<LinePatch> uncoverContent(const std::vector<PixelLines>& pictures, s
     std::vector<LinePatch> patches;
     if (furniture.still.empty()) return patches;
     Cover cover = coverOf(pictures[first], furniture);
+    cover.still = &furniture.still;
     for (std::size_t k = first; k <= last;) {
         std::size_t end = k;
         while (end < last && plan.stitched[end]) ++end;

@@ -350,6 +350,12 @@ std::size_t runEnd(const std::vector<PixelLines>& pictures, std::size_t first) {
 // more.
 constexpr int kStillColourTolerance = 48;
 
+// A JPEG pixel is of the page's background colour when no colour differs from
+// it by more than kBackgroundTolerance: a plain area comes back within a few
+// levels, and a light side panel (a grey ten levels off white) is not the
+// page.
+constexpr int kBackgroundTolerance = 6;
+
 std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
                                       std::int32_t length, bool fromBottom) {
     const std::int32_t across = pictures[first].across;
@@ -644,7 +650,9 @@ RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t 
             std::uint8_t* row = &top[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
             const std::uint32_t* pixels = pictures[k].line(line, room.get());
             const bool lossyHere = pictures[k].lossy;
-            for (std::int32_t x = 0; x < across; ++x) row[x] &= colourDiffers(pixels[x], background, lossyHere) ? 1 : 0;
+            const int tolerance = lossyHere ? kBackgroundTolerance : 0;
+            for (std::int32_t x = 0; x < across; ++x)
+                row[x] &= colourDistance(pixels[x], background) > tolerance ? 1 : 0;
         }
     if (lossy) widenStill(top, shortest, across, furniture.header, end);
     furniture.still = std::move(top);

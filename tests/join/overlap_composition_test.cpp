@@ -445,6 +445,35 @@ TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {
     }
 }
 
+// A light grey side panel (twelve levels off the page's white) in JPEG
+// shows once, beside the first screenshot's page rows, its background below
+// them, not again beside each screenshot's rows; the page beside it comes
+// back as it is.
+TEST_F(OverlapComposition, ALightSidePanelInJpegShowsOnce) {
+    constexpr std::uint32_t kLightPanel = 0xFFF3F4F6;
+    SeriesCase desktop = seriesCases()[1];
+    desktop.page.markers = false;
+    desktop.screen.panelColour = kLightPanel;
+    const Picture page = testing::longPage(desktop.page);
+    const std::vector<int> offsets = testing::offsetsOf(desktop.steps);
+    const std::vector<Picture> shots = testing::screensOf(page, desktop.screen, offsets);
+    JoinSettings settings = settingsFor(writeScreens(shots, kJpegFormatText), true);
+    settings.outputFormat = std::string(kPngFormatText);
+    ComposedPicture result;
+    const Picture joined = composed(settings, &result);
+    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+    const Picture expected = testing::stitchedPage(page, desktop.screen, offsets);
+    ASSERT_EQ(joined.height, expected.height);
+    EXPECT_GE(psnr(joined, expected, testing::furnitureColumns(desktop.screen, expected.width)), 30);
+    // Below the first screenshot's page rows the panel is its background.
+    const int below = desktop.screen.headerRows + desktop.screen.pageRows;
+    int icons = 0;
+    for (int y = below; y < joined.height - desktop.screen.footerRows; ++y)
+        for (int x = 0; x < desktop.screen.sidePanel; ++x)
+            icons += testing::colourDistance(joined.at(x, y), kLightPanel) > 24 ? 1 : 0;
+    EXPECT_EQ(icons, 0);
+}
+
 // Chat screenshots as another encoder saves them, at quality 90 with colour
 // at half resolution (made once from the screens below with a standard
 // encoder: GDI+ writes quality 75 only): their overlaps of 40 to 260 rows

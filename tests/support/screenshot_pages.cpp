@@ -262,13 +262,11 @@ void copyRowsAt(const Picture& from, int fromRow, Picture& to, int toRow, int ro
 }
 
 // A desktop page's side panel: icons down a dark strip, fixed on the screen.
-constexpr std::uint32_t kPanelBackground = 0xFF2B2F36;
-
-void putSidePanel(Picture& shot, int top, int rows, int width) {
-    fill(shot, 0, top, width, rows, kPanelBackground);
+void putSidePanel(Picture& shot, int top, int rows, int width, std::uint32_t background) {
+    fill(shot, 0, top, width, rows, background);
     for (int y = top + 12; y + 20 < top + rows; y += 44) {
         fill(shot, (width - 20) / 2, y, 20, 20, 0xFF8A93A3);
-        fill(shot, (width - 20) / 2 + 5, y + 5, 10, 10, kPanelBackground);
+        fill(shot, (width - 20) / 2 + 5, y + 5, 10, 10, background);
     }
 }
 
@@ -305,7 +303,7 @@ std::vector<Picture> screensOf(const Picture& page, const ScreenShape& screen, c
         Picture shot = solidPicture(width, screen.headerRows + screen.pageRows + screen.footerRows, kWhite);
         copyRows(headerOf(width, screen.headerRows, screen.clock ? static_cast<int>(k) : 0), 0, shot, 0, top);
         copyRowsAt(page, offset, shot, top, screen.pageRows, screen.sidePanel);
-        if (screen.sidePanel > 0) putSidePanel(shot, top, screen.pageRows, screen.sidePanel);
+        if (screen.sidePanel > 0) putSidePanel(shot, top, screen.pageRows, screen.sidePanel, screen.panelColour);
         if (screen.scrollIndicator) {
             const int travel = screen.pageRows - kIndicatorLength;
             const int at = top + static_cast<int>(static_cast<long long>(offset) * travel /
@@ -335,8 +333,8 @@ Picture seenPage(const Picture& page, const ScreenShape& screen, const std::vect
     Picture seen = stitchedPage(page, screen, offsets);
     if (screen.sidePanel > 0) {
         const int contentEnd = seen.height - screen.footerRows;
-        fill(seen, 0, screen.headerRows, screen.sidePanel, contentEnd - screen.headerRows, kPanelBackground);
-        putSidePanel(seen, screen.headerRows, screen.pageRows, screen.sidePanel);
+        fill(seen, 0, screen.headerRows, screen.sidePanel, contentEnd - screen.headerRows, screen.panelColour);
+        putSidePanel(seen, screen.headerRows, screen.pageRows, screen.sidePanel, screen.panelColour);
     }
     if (screen.floatingButton) {
         std::vector<int> shown = buttonsKept;

@@ -60,6 +60,9 @@ struct ScreenShape {
     // A fixed side panel this wide on the left, beside the page (a desktop
     // page); the screen is the page's width and the panel's.
     int sidePanel = 0;
+    // The side panel's background: dark, or as light as many are (a grey a
+    // few levels off the page's white).
+    std::uint32_t panelColour = 0xFF2B2F36;
 };
 
 // One screen for each offset: the header, page rows [offset, offset +
