@@ -78,7 +78,8 @@ void timeFormat(const std::string& folder, const char* name, const char* format,
         start = Clock::now();
         const ComposedPicture composed = composeJoin(settings);
         compose.push_back(secondsSince(start));
-        if (composed.problem != ComposeProblem::none) std::printf("%s: the composition failed\n", name);
+        if (composed.problem != ComposeProblem::none)
+            std::printf("%s: no picture: %s\n", name, composeProblemText(composed.problem).c_str());
     }
     std::printf("%s, %d screenshots of 1080 x 2400 (%zu seams without overlap):\n", name, count, notFound);
     std::printf("  decode %.3f s, read lines %.3f s, search %.3f s (matching: %.3f s); whole join %.3f s\n",

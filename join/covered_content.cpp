@@ -248,27 +248,22 @@ public:
         : begin_(std::max(band.begin, cover.begin)), edge_(cover.edge), across_(cover.across) {
         const std::int32_t end = std::min(band.end, cover.end);
         if (k == chain.last() || edge_ == 0 || end <= begin_) return;
-        sources_.assign(static_cast<std::size_t>(end - begin_) * static_cast<std::size_t>(2 * edge_), Source{});
-        marked_.assign(static_cast<std::size_t>(end - begin_), 0);
+        byLine_.resize(static_cast<std::size_t>(end - begin_));
         for (std::int32_t c = 0; c < 2 * edge_; ++c) takeColumn(pictures, chain, cover, k, c, end);
     }
 
     Source sourceAt(std::int32_t line, std::int32_t x) const {
-        if (marked_.empty() || !anyOn(line) || (x >= edge_ && x < across_ - edge_)) return {};
-        const std::int32_t c = x < edge_ ? x : x - (across_ - 2 * edge_);
-        return sources_[index(line, c)];
+        if (!anyOn(line) || (x >= edge_ && x < across_ - edge_)) return {};
+        for (const auto& [column, source] : byLine_[static_cast<std::size_t>(line - begin_)])
+            if (column == x) return source;
+        return {};
     }
     bool anyOn(std::int32_t line) const {
         const std::int32_t i = line - begin_;
-        return i >= 0 && static_cast<std::size_t>(i) < marked_.size() && marked_[static_cast<std::size_t>(i)];
+        return i >= 0 && static_cast<std::size_t>(i) < byLine_.size() && !byLine_[static_cast<std::size_t>(i)].empty();
     }
 
 private:
-    std::size_t index(std::int32_t line, std::int32_t c) const {
-        return static_cast<std::size_t>(line - begin_) * static_cast<std::size_t>(2 * edge_) +
-               static_cast<std::size_t>(c);
-    }
-
     // Edge column c: the left strip's columns, then the right one's.
     void takeColumn(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
                     std::int32_t c, std::int32_t end) {
@@ -296,10 +291,9 @@ private:
                 found.push_back(view);
             }
             if (found.size() == static_cast<std::size_t>(stop - line))
-                for (std::int32_t l = line; l < stop; ++l) {
-                    sources_[index(l, c)] = found[static_cast<std::size_t>(l - line)];
-                    marked_[static_cast<std::size_t>(l - begin_)] = 1;
-                }
+                for (std::int32_t l = line; l < stop; ++l)
+                    byLine_[static_cast<std::size_t>(l - begin_)].emplace_back(
+                        x, found[static_cast<std::size_t>(l - line)]);
             line = stop;
         }
     }
@@ -320,8 +314,9 @@ private:
     std::int32_t begin_;
     std::int32_t edge_;
     std::int32_t across_;
-    std::vector<Source> sources_;       // lines x 2 * edge
-    std::vector<std::uint8_t> marked_;  // 1 for a line with a pixel taken
+    // For each line of the band, the edge pixels taken and where from (few:
+    // most lines have none).
+    std::vector<std::vector<std::pair<std::int32_t, Source>>> byLine_;
 };
 
 // Whether anything of line `line` of picture k may change.
