@@ -13,9 +13,10 @@ namespace {
 // The cheap first pass compares each line as kStretches averages of its
 // pixels' lightness (the edges, where a scroll indicator moves, left out),
 // each difference held to kStretchCap so that something small that differs
-// weighs no more than any other stretch that differs; kCandidatesChecked shifts with the smallest
-// averages' differences go on to the comparison pixel by pixel (a list's
-// look-alike shifts among them, a dozen on a phone screen).
+// weighs no more than any other stretch that differs; kCandidatesChecked
+// shifts with the smallest averages' differences go on to the comparison
+// pixel by pixel (a list's look-alike shifts among them, a dozen on a phone
+// screen).
 constexpr int kStretches = 16;
 constexpr int kStretchCap = 32;
 constexpr std::size_t kCandidatesChecked = 16;
@@ -356,10 +357,19 @@ constexpr int kStillColourTolerance = 48;
 // page.
 constexpr int kBackgroundTolerance = 6;
 
+// Each pixel of the mask stillPixels gives: kStill when it stays as the
+// furniture's bars may (kStillColourTolerance), and kStillExactly besides
+// when it stays as something over the content must (JPEG: within the flat
+// tolerance). Content that moves by a line or two passes the first in JPEG
+// (the rows of a list scrolled by nearly whole rows) but not the second.
+constexpr std::uint8_t kStill = 1;
+constexpr std::uint8_t kStillExactly = 2;
+
 std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
                                       std::int32_t length, bool fromBottom) {
     const std::int32_t across = pictures[first].across;
-    std::vector<std::uint8_t> still(static_cast<std::size_t>(length) * static_cast<std::size_t>(across), 1);
+    std::vector<std::uint8_t> still(static_cast<std::size_t>(length) * static_cast<std::size_t>(across),
+                                    kStill | kStillExactly);
     PairRoom room(across);
     const auto lineOf = [&](std::size_t k, std::int32_t line) {
         return fromBottom ? pictures[k].length - length + line : line;
@@ -373,10 +383,13 @@ std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, s
             const std::uint32_t* pb = pictures[k + 1].line(lineOf(k + 1, line), room.lower.get());
             // Without a branch, so that it runs a few pixels at a time.
             if (pictures[k].lossy || pictures[k + 1].lossy)
-                for (std::int32_t x = 0; x < across; ++x)
-                    row[x] &= colourDistance(pa[x], pb[x]) > kStillColourTolerance ? 0 : 1;
+                for (std::int32_t x = 0; x < across; ++x) {
+                    const int distance = colourDistance(pa[x], pb[x]);
+                    row[x] &= static_cast<std::uint8_t>((distance > kStillColourTolerance ? 0 : kStill) |
+                                                        (distance > kFlatColourTolerance ? 0 : kStillExactly));
+                }
             else
-                for (std::int32_t x = 0; x < across; ++x) row[x] &= pa[x] != pb[x] ? 0 : 1;
+                for (std::int32_t x = 0; x < across; ++x) row[x] &= pa[x] != pb[x] ? 0 : kStill | kStillExactly;
             pa = pb;
             std::swap(room.upper, room.lower);
         }
@@ -487,7 +500,7 @@ void widenStill(std::vector<std::uint8_t>& still, std::int32_t length, std::int3
 // with them left out.
 PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
                    const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
-                   const std::vector<std::uint8_t>& still) {
+                   const std::vector<std::uint8_t>& still, const std::vector<std::int32_t>& candidates) {
     const bool lossy = upper.lossy || lower.lossy;
     const std::int32_t upperLength = std::max(0, upperContent.end - upperContent.begin);
     const std::int32_t lowerLength = std::max(0, lowerContent.end - lowerContent.begin);
@@ -507,7 +520,8 @@ PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFea
     // after a few lines instead of a fifth of the band.
     std::vector<Comparison> compared;
     double bestDoubt = kMostMismatchOfContent;
-    for (const std::int32_t n : likelyOverlaps(upperFeatures, upperLength, lowerFeatures, most)) {
+    for (const std::int32_t n : candidates) {
+        if (n < 1 || n > most) continue;
         Comparison comparison{n, 0, contentOfUpperTail(n), false};
         const double limit = rivalLimit(std::min(kMostMismatchOfContent, bestDoubt), comparison.content);
         comparison.differing = differingInBand(upper, upperContent.end - n, lower, lowerContent.begin, n, lossy, still,
@@ -541,6 +555,25 @@ PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFea
     return {true, best->overlap, SeamProblem::noOverlap};
 }
 
+// Whether the pixels that move (the still ones left out) tell against an
+// overlap of `overlap` lines: they hold enough content lines there and more
+// than kMostMismatchOfContent of their content pixels differ.
+bool movingContradicts(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                       const PixelLines& lower, LineBand lowerContent, const std::vector<std::uint8_t>& still,
+                       std::int32_t overlap) {
+    const auto upperLength = static_cast<std::size_t>(std::max(0, upperContent.end - upperContent.begin));
+    const auto from = upperLength - static_cast<std::size_t>(overlap);
+    const std::int64_t content = upperFeatures.contentPixels[upperLength] - upperFeatures.contentPixels[from];
+    if (upperFeatures.contentLines[upperLength] - upperFeatures.contentLines[from] < kLeastOverlapContentLines ||
+        content <= 0)
+        return false;
+    const double limit = kMostMismatchOfContent * static_cast<double>(content);
+    const std::int64_t differing =
+        differingInBand(upper, upperContent.end - overlap, lower, lowerContent.begin, overlap,
+                        upper.lossy || lower.lossy, still, static_cast<std::int64_t>(limit));
+    return static_cast<double>(differing) > limit;
+}
+
 // fitPair with the bands' features read already, the still pixels left out.
 PairFit fitPairUsing(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
                      const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
@@ -548,18 +581,36 @@ PairFit fitPairUsing(const PixelLines& upper, LineBand upperContent, const BandF
     // Two screenshots of the same screen: the second shows nothing new.
     if (sameContent(upper, upperContent, lower, lowerContent, upper.lossy || lower.lossy))
         return {true, std::max(0, upperContent.end - upperContent.begin), SeamProblem::noOverlap};
+    const std::int32_t upperLength = std::max(0, upperContent.end - upperContent.begin);
+    const std::int32_t most = std::min(upperLength, std::max(0, lowerContent.end - lowerContent.begin));
+    const auto candidatesOf = [&](const BandFeatures& upperOnes, const BandFeatures& lowerOnes) {
+        return likelyOverlaps(upperOnes, upperLength, lowerOnes, most);
+    };
     // First with the still pixels left out: furniture over the content (a
     // floating button, a side panel) would spoil the true shift and leave
-    // a look-alike one the best. But what stays put at the same place may
-    // also be content that happens to coincide (a list scrolled by whole
-    // rows in two screenshots), and leaving it out can leave too little to
-    // tell the shifts apart: then every pixel is compared.
-    const PairFit withoutStill =
-        fitWithout(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, still);
+    // a look-alike one the best.
+    const PairFit withoutStill = fitWithout(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures,
+                                            still, candidatesOf(upperFeatures, lowerFeatures));
     if (withoutStill.found || still.empty()) return withoutStill;
-    PairFit whole = fitWithout(upper, upperContent, featuresOf(upper, upperContent, {}), lower, lowerContent,
-                               featuresOf(lower, lowerContent, {}), {});
-    if (!whole.found && withoutStill.problem == SeamProblem::contentRepeats)
+    // But what stays put at the same place may also be content that happens
+    // to coincide: a list scrolled by whole rows leaves only the rows'
+    // numbers moving, and the cheap pass, blind where stretches are still,
+    // may not offer the true shift. The shifts the cheap pass finds on all
+    // pixels are compared with the still pixels left out too.
+    const BandFeatures upperWhole = featuresOf(upper, upperContent, {});
+    const BandFeatures lowerWhole = featuresOf(lower, lowerContent, {});
+    const std::vector<std::int32_t> wholeCandidates = candidatesOf(upperWhole, lowerWhole);
+    const PairFit retried =
+        fitWithout(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, still, wholeCandidates);
+    if (retried.found) return retried;
+    // Last, every pixel compared. A still thing over the content (a button)
+    // matches itself best at a shift of a line or two, so such a fit counts
+    // only where what moves agrees with it too, when enough moves.
+    PairFit whole = fitWithout(upper, upperContent, upperWhole, lower, lowerContent, lowerWhole, {}, wholeCandidates);
+    if (whole.found && movingContradicts(upper, upperContent, upperFeatures, lower, lowerContent, still, whole.overlap))
+        whole = {false, 0, SeamProblem::contentRepeats};
+    if (!whole.found &&
+        (withoutStill.problem == SeamProblem::contentRepeats || retried.problem == SeamProblem::contentRepeats))
         whole.problem = SeamProblem::contentRepeats;
     return whole;
 }
@@ -644,6 +695,13 @@ RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t 
     // but it is page.
     const std::int32_t end = shortest - furniture.footer;
     const std::uint32_t background = backgroundColour(pictures[first], furniture.header, end);
+    // From here on the mask is 1 for still, 0 for not: inside the content
+    // still as something over it must be, in the bars as they may be.
+    for (std::int32_t line = 0; line < shortest; ++line) {
+        std::uint8_t* row = &top[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+        const std::uint8_t needed = line >= furniture.header && line < end ? kStillExactly : kStill;
+        for (std::int32_t x = 0; x < across; ++x) row[x] = (row[x] & needed) ? 1 : 0;
+    }
     LineRoom room(across);
     for (std::size_t k = first; k <= last; ++k)
         for (std::int32_t line = furniture.header; line < end; ++line) {
