@@ -445,6 +445,74 @@ TEST_F(OverlapComposition, JpegSeriesComeBackAsThePageWithinTheEncodersErrors) {
     }
 }
 
+// A list scrolled by whole rows, with a clock, a scroll indicator and a
+// floating button: all of each row but its number stays put from one
+// screenshot to the next, and the numbers tell the shift. A button that
+// matches itself a line away must not make that shift the fit. As JPEG the
+// numbers' few differing pixels are within the encoder's errors at their
+// edges: such a pair may be reported, never stitched wrong.
+TEST_F(OverlapComposition, AListScrolledByWholeRowsComesBackAsThePageOrIsReported) {
+    SeriesCase list = seriesCases()[2];
+    list.steps = {4 * testing::kListRowHeight, 3 * testing::kListRowHeight, 4 * testing::kListRowHeight};
+    const Picture page = testing::longPage(list.page);
+    const std::vector<int> offsets = testing::offsetsOf(list.steps);
+    const std::vector<Picture> shots = testing::screensOf(page, list.screen, offsets);
+    {
+        SCOPED_TRACE("PNG");
+        ComposedPicture result;
+        const Picture joined = composed(settingsFor(writeScreens(shots, kPngFormatText), true), &result);
+        EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+        const Picture expected = testing::stitchedPage(page, list.screen, offsets);
+        expectPageOutsideFurniture(joined, expected, testing::furnitureColumns(list.screen, expected.width));
+    }
+    {
+        SCOPED_TRACE("JPEG");
+        JoinSettings settings = settingsFor(writeScreens(shots, kJpegFormatText, "jpeg"), true);
+        settings.outputFormat = std::string(kPngFormatText);
+        ComposedPicture result;
+        const Picture joined = composed(settings, &result);
+        // Each seam is stitched where the page continues or reported; as
+        // many screens' rows as the reported seams keep show in addition.
+        int extra = 0;
+        for (const UnstitchedSeam& seam : result.seamsWithoutOverlap) {
+            EXPECT_EQ(seam.problem, SeamProblem::contentRepeats);
+            extra += list.screen.footerRows + list.screen.headerRows + list.screen.pageRows - list.steps[seam.seam];
+        }
+        const Picture expected = testing::stitchedPage(page, list.screen, offsets);
+        EXPECT_EQ(joined.height, expected.height + extra);
+        if (result.seamsWithoutOverlap.empty()) expectRowsInPlace(joined, expected);
+    }
+}
+
+// Four screenshots of an order list made by hand as a phone makes them
+// (540 wide, rows of 64 lines alike but for the order number, a clock, a
+// scroll indicator, an orange floating "+" button; saved once with a
+// standard encoder at quality 75) and scrolled by 380, 450 and 450 lines:
+// nearly whole rows, so that all but the numbers nearly stays put. They
+// come back as one page under one header, the button once.
+TEST_F(OverlapComposition, AnOrderListScrolledByNearlyWholeRowsComesBackAsThePage) {
+    std::vector<std::string> paths;
+    for (int k = 1; k <= 4; ++k)
+        paths.push_back(
+            testing::windowsPath(std::string(PIXMORA_JOIN_TEST_PICTURES) + "/orders-" + std::to_string(k) + ".jpg"));
+    JoinSettings settings = settingsFor(paths, true);
+    settings.outputFormat = std::string(kPngFormatText);
+    ComposedPicture result;
+    const Picture joined = composed(settings, &result);
+    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+    EXPECT_EQ(joined.height, 1016 + 380 + 450 + 450);
+    // The lines with the button's orange in its columns: one stretch.
+    int stretches = 0;
+    bool inButton = false;
+    for (int y = 0; y < joined.height; ++y) {
+        bool orange = false;
+        for (int x = 440; x < 520 && !orange; ++x) orange = testing::colourDistance(joined.at(x, y), 0xFFFF6800) < 40;
+        if (orange && !inButton) ++stretches;
+        inButton = orange;
+    }
+    EXPECT_EQ(stretches, 1);
+}
+
 // A light grey side panel (twelve levels off the page's white) in JPEG
 // shows once, beside the first screenshot's page rows, its background below
 // them, not again beside each screenshot's rows; the page beside it comes
