@@ -37,11 +37,6 @@ struct RectI {
     std::int32_t height = 0;
 };
 
-// GDI+ pixel formats the program names.
-inline constexpr std::int32_t kPixelFormat32bppRGB = 0x22009;
-inline constexpr std::int32_t kPixelFormat32bppARGB = 0x26200A;
-inline constexpr std::int32_t kPixelFormat8bppIndexed = 0x30803;
-
 // Whether a float truncated toward zero is a signed 32-bit integer. Converting
 // NaN, an infinity or a number out of that range to an integer is undefined,
 // so such numbers from callers are refused before any use.

@@ -19,7 +19,7 @@
 #include "state/startup.h"
 #include "join/join_composition.h"
 #include "join/overlap_geometry.h"
-#include "join/picture_lines.h"
+#include "join/scan_lines.h"
 #include "tests/support/screenshot_pages.h"
 #include "tests/support/temporary_folder.h"
 
@@ -62,7 +62,7 @@ void timeFormat(const std::string& folder, const char* name, const char* format,
         DecodedPictures pictures = decodePictures({paths.begin(), paths.end()});
         decode.push_back(secondsSince(start));
         start = Clock::now();
-        const PictureLines read(pictures, true);
+        const PictureScanLines read(pictures, true);
         lines.push_back(secondsSince(start));
         start = Clock::now();
         const StitchPlan plan = planStitching(read.lines(), true);

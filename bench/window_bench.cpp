@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "base/text_conversion.h"
-#include "host/control_access.h"
-#include "host/message_loop.h"
-#include "shell/entry_sequence.h"
+#include "host/window/control_access.h"
+#include "host/window/message_loop.h"
+#include "app/entry_sequence.h"
 #include "tests/support/drop_files.h"
 #include "ui/main_window_controls.h"
 

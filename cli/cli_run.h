@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/cli_options.h"
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 #include "export/picture_saving.h"
 
 namespace pixmora::cli {

@@ -13,6 +13,7 @@
 #include "imaging/guid_text.h"
 #include "imaging/locked_pixels.h"
 #include "jpeg/jpeg_pieces.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

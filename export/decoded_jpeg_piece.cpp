@@ -2,6 +2,7 @@
 
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 

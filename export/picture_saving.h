@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 
 namespace pixmora {
 

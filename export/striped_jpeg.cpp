@@ -9,6 +9,7 @@
 #include "imaging/guid_text.h"
 #include "imaging/locked_pixels.h"
 #include "jpeg/entropy_reader.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 

@@ -4,6 +4,7 @@
 
 #include "imaging/effect_object.h"
 #include "imaging/image_object.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 

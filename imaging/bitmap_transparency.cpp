@@ -4,6 +4,7 @@
 
 #include "imaging/decoded_picture.h"
 #include "imaging/locked_pixels.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

@@ -9,6 +9,7 @@
 #include "formats/picture_header.h"
 #include "imaging/bitmap_transparency.h"
 #include "imaging/upright_picture.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

@@ -21,10 +21,6 @@
 
 namespace pixmora {
 
-// GDI+ pixel formats the program copies itself.
-inline constexpr std::int32_t kPixelFormat24bppRGB = 0x21808;
-inline constexpr std::int32_t kPixelFormat32bppPARGB = 0xE200B;
-
 // Whether a decoded picture is turned as its EXIF orientation says (upright,
 // as Explorer and browsers show it) or keeps its pixels as stored.
 enum class PictureOrientation { upright, asStored };

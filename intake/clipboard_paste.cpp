@@ -7,9 +7,9 @@
 
 #include "base/program_temporary_folder.h"
 #include "base/whole_file.h"
-#include "host/busy_cursor.h"
-#include "host/clipboard.h"
-#include "host/message_box.h"
+#include "host/core/busy_cursor.h"
+#include "host/clipboard/clipboard.h"
+#include "host/dialogs/message_box.h"
 #include "intake/drop_routing.h"
 #include "intake/intake_messages.h"
 #include "intake/pasted_picture.h"

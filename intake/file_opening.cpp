@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "host/control_registry.h"
-#include "host/message_box.h"
-#include "host/open_dialog.h"
+#include "host/core/control_registry.h"
+#include "host/dialogs/message_box.h"
+#include "host/dialogs/open_dialog.h"
 #include "intake/drop_routing.h"
 #include "intake/intake_messages.h"
 

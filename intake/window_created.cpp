@@ -1,6 +1,6 @@
 #include "intake/window_created.h"
 
-#include "host/control_registry.h"
+#include "host/core/control_registry.h"
 #include "intake/drop_routing.h"
 #include "intake/drop_target_global.h"
 #include "state/app_globals.h"

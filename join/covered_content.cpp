@@ -34,7 +34,7 @@ struct Cover {
 };
 
 // The colour most pixels of column x have in lines [begin, end).
-std::uint32_t columnColour(const PixelLines& picture, std::int32_t x, std::int32_t begin, std::int32_t end) {
+std::uint32_t columnColour(const ScanLines& picture, std::int32_t x, std::int32_t begin, std::int32_t end) {
     std::vector<std::uint32_t> colours;
     for (std::int32_t line = begin; line < end; ++line) colours.push_back(picture.at(line, x));
     return mostCommonColour(std::move(colours));
@@ -75,7 +75,7 @@ void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t len
 }
 
 // The side panel's columns; what floats is found for each chain (floatOver).
-Cover coverOf(const PixelLines& first, const RunFurniture& furniture) {
+Cover coverOf(const ScanLines& first, const RunFurniture& furniture) {
     Cover cover;
     cover.across = first.across;
     cover.begin = furniture.header;
@@ -133,7 +133,7 @@ private:
 // every screenshot) agrees with the other views of its page pixel, except
 // where one of them is covered. So a still pixel floats when its views
 // disagree more often than they agree.
-void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& pictures,
+void floatOver(Cover& cover, const Chain& chain, const std::vector<ScanLines>& pictures,
                const std::vector<std::uint8_t>& still) {
     const std::int32_t across = cover.across;
     const std::int32_t length = pictures[chain.first()].length;
@@ -144,8 +144,8 @@ void floatOver(Cover& cover, const Chain& chain, const std::vector<PixelLines>& 
     }
     std::vector<std::int16_t> votes(still.size(), 0);  // disagreeing views less agreeing ones
     for (std::size_t k = chain.first(); k < chain.last(); ++k) {
-        const PixelLines& upper = pictures[k];
-        const PixelLines& lower = pictures[k + 1];
+        const ScanLines& upper = pictures[k];
+        const ScanLines& lower = pictures[k + 1];
         const bool lossy = upper.lossy || lower.lossy;
         const std::int32_t shift = chain.offset(k + 1) - chain.offset(k);
         for (std::int32_t line = std::max(cover.begin, cover.begin + shift); line < cover.end; ++line) {
@@ -223,7 +223,7 @@ Source sourceOf(const Chain& chain, const Cover& cover, std::size_t k, std::int3
 
 // Picture j's view of page line `page` at column x, when it shows it in the
 // colour `colour` with nothing floating over it.
-Source plainView(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+Source plainView(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
                  std::size_t j, std::int32_t page, std::int32_t x, std::uint32_t colour) {
     const std::int32_t line = page - chain.offset(j);
     if (!cover.content(line) || cover.floatingAt(line, x)) return {};
@@ -243,7 +243,7 @@ Source plainView(const std::vector<PixelLines>& pictures, const Chain& chain, co
 // screenshot has it.
 class EdgeTakes {
 public:
-    EdgeTakes(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+    EdgeTakes(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
               LineBand band)
         : begin_(std::max(band.begin, cover.begin)), edge_(cover.edge), across_(cover.across) {
         const std::int32_t end = std::min(band.end, cover.end);
@@ -265,12 +265,12 @@ public:
 
 private:
     // Edge column c: the left strip's columns, then the right one's.
-    void takeColumn(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+    void takeColumn(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
                     std::int32_t c, std::int32_t end) {
         const std::int32_t x = c < edge_ ? c : across_ - 2 * edge_ + c;
         if (cover.panel[static_cast<std::size_t>(x)]) return;
         const std::uint32_t colour = cover.edgeColour[static_cast<std::size_t>(x)];
-        const PixelLines& picture = pictures[k];
+        const ScanLines& picture = pictures[k];
         // What stays put (a side panel's text) is no indicator, which moves.
         const auto stays = [&](std::int32_t line) { return (*cover.still)[at(line, across_, x)] != 0; };
         const auto off = [&](std::int32_t line) {
@@ -298,7 +298,7 @@ private:
         }
     }
 
-    static Source nearestPlainView(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover,
+    static Source nearestPlainView(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover,
                                    std::size_t k, std::int32_t page, std::int32_t x, std::uint32_t colour) {
         const std::size_t reach = chain.last() - chain.first();
         for (std::size_t d = 1; d <= reach; ++d)
@@ -331,7 +331,7 @@ bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::i
 // all: where a picture shows no page beneath part of it (a short scroll, the
 // header of the next screenshot over it), the picture keeps all it covers, as
 // taken, rather than a part of a button beside the page.
-void patchPicture(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover,
+void patchPicture(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover,
                   const StitchPlan& plan, std::size_t k, std::vector<LinePatch>& patches) {
     std::vector<LinePatch> own;
     std::vector<bool> uncovering;
@@ -365,14 +365,14 @@ void patchPicture(const std::vector<PixelLines>& pictures, const Chain& chain, c
         if (!unseen || !uncovering[i]) patches.push_back(own[i]);
 }
 
-void patchChain(const std::vector<PixelLines>& pictures, const Chain& chain, const Cover& cover, const StitchPlan& plan,
+void patchChain(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, const StitchPlan& plan,
                 std::vector<LinePatch>& patches) {
     for (std::size_t k = chain.first(); k <= chain.last(); ++k) patchPicture(pictures, chain, cover, plan, k, patches);
 }
 
 }  // namespace
 
-std::vector<LinePatch> uncoverContent(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
+std::vector<LinePatch> uncoverContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
                                       const RunFurniture& furniture, const StitchPlan& plan) {
     std::vector<LinePatch> patches;
     if (furniture.still.empty()) return patches;

@@ -38,7 +38,7 @@ inline constexpr std::int32_t kBlendedRimJpeg = 4;
 // The patches that show the pictures first to last, a run of one size
 // across with the furniture given, as their page is seen, for the seams the
 // plan has stitched (its bands set for them).
-std::vector<LinePatch> uncoverContent(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
+std::vector<LinePatch> uncoverContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
                                       const RunFurniture& furniture, const StitchPlan& plan);
 
 }  // namespace pixmora

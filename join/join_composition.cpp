@@ -7,14 +7,16 @@
 #include "imaging/bitmap_object.h"
 #include "imaging/encoders.h"
 #include "imaging/locked_pixels.h"
-#include "export/picture_transparency.h"
-#include "export/pixel_copy.h"
+#include "compose/picture_transparency.h"
+#include "compose/pixel_copy.h"
 #include "join/grid_geometry.h"
 #include "join/join_drawing.h"
 #include "join/join_geometry.h"
 #include "join/joined_slots.h"
 #include "join/overlap_geometry.h"
-#include "join/picture_lines.h"
+#include "join/scan_lines.h"
+#include "export/canvas_encoding.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {
@@ -68,14 +70,14 @@ struct ReadPatch {
 
 // The pixels of each patch, read while the pictures' lines are at hand, by
 // the picture they go into.
-std::vector<std::vector<ReadPatch>> readPatches(const StitchPlan& plan, const std::vector<PixelLines>& lines) {
+std::vector<std::vector<ReadPatch>> readPatches(const StitchPlan& plan, const std::vector<ScanLines>& lines) {
     std::vector<std::vector<ReadPatch>> read(lines.size());
     for (const LinePatch& patch : plan.patches) {
         ReadPatch pixels{patch.line, patch.begin, {}};
         if (patch.from < 0) {
             pixels.pixels.assign(static_cast<std::size_t>(patch.end - patch.begin), patch.colour);
         } else {
-            const PixelLines& from = lines[static_cast<std::size_t>(patch.from)];
+            const ScanLines& from = lines[static_cast<std::size_t>(patch.from)];
             for (std::int32_t x = patch.begin; x < patch.end; ++x) pixels.pixels.push_back(from.at(patch.fromLine, x));
         }
         read[patch.picture].push_back(std::move(pixels));
@@ -114,9 +116,9 @@ Stitching stitchPictures(DecodedPictures& pictures, bool stacked) {
     std::vector<std::vector<ReadPatch>> patches;
     {
         // The pictures' pixels are let go before their parts are cut below.
-        const PictureLines lines(pictures, stacked);
+        const PictureScanLines lines(pictures, stacked);
         plan = planStitching(lines.lines(), stacked);
-        for (const PixelLines& picture : lines.lines()) whole.push_back({picture.length, picture.across});
+        for (const ScanLines& picture : lines.lines()) whole.push_back({picture.length, picture.across});
         patches = readPatches(plan, lines.lines());
     }
     Stitching stitching{{}, plan.stitched, plan.notStitched};

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "export/colour_to_argb.h"
-#include "export/picture_transparency.h"
-#include "export/pixel_copy.h"
+#include "compose/colour_to_argb.h"
+#include "compose/picture_transparency.h"
+#include "compose/pixel_copy.h"
 #include "imaging/brush_object.h"
 #include "imaging/graphics_object.h"
 #include "imaging/stretched_drawing.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 #include "imaging/bitmap_object.h"
 #include "join/join_arrangement.h"
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/busy_cursor.h"
-#include "host/control_access.h"
-#include "host/picture_box.h"
+#include "host/core/busy_cursor.h"
+#include "host/window/control_access.h"
+#include "host/controls/picture_box.h"
 #include "join/join_composition.h"
 #include "join/preview_note.h"
 #include "export/output_naming.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 #include "export/picture_saving.h"
 
 namespace pixmora {

@@ -33,7 +33,7 @@ constexpr int kMostStillOneIn = 16;
 // is less sure than a long one that fits as well.
 constexpr double kDoubtPixels = 16;
 
-bool isPicture(const PixelLines& picture) { return picture.present(); }
+bool isPicture(const ScanLines& picture) { return picture.present(); }
 
 int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
 
@@ -48,7 +48,7 @@ inline int colourDistance(std::uint32_t a, std::uint32_t b) {
 // Whether the contrast around a pixel reaches `enough`: the colour
 // difference between it and one of the pixels up to two lines and two pixels
 // away from it, along and across.
-bool contrastReaches(const PixelLines& picture, std::int32_t line, std::int32_t x, int enough) {
+bool contrastReaches(const ScanLines& picture, std::int32_t line, std::int32_t x, int enough) {
     const std::uint32_t centre = picture.at(line, x);
     for (const int step : {-1, 1, -2, 2}) {
         const std::int32_t other = line + step;
@@ -71,7 +71,7 @@ struct BandFeatures {
 };
 
 // Scratch room for looking at two lines side by side: each as 32-bit pixels
-// (PixelLines::line), and a byte for each pixel across.
+// (ScanLines::line), and a byte for each pixel across.
 struct PairRoom {
     explicit PairRoom(std::int32_t across) : upper(across), lower(across), bytes(static_cast<std::size_t>(across)) {}
     LineRoom upper;
@@ -107,7 +107,7 @@ struct LineFeatures {
 };
 
 template <bool Lossy>
-LineFeatures lineFeatures(const PixelLines& picture, const std::uint32_t* pixels, const std::uint32_t* above,
+LineFeatures lineFeatures(const ScanLines& picture, const std::uint32_t* pixels, const std::uint32_t* above,
                           const std::uint8_t* still, std::uint8_t* averages, std::uint8_t* marks) {
     const std::int32_t across = picture.across;
     const std::int32_t edge = scrollEdge(across);
@@ -157,7 +157,7 @@ LineFeatures lineFeatures(const PixelLines& picture, const std::uint32_t* pixels
     return features;
 }
 
-BandFeatures featuresOf(const PixelLines& picture, LineBand band, const std::vector<std::uint8_t>& still) {
+BandFeatures featuresOf(const ScanLines& picture, LineBand band, const std::vector<std::uint8_t>& still) {
     BandFeatures features;
     features.begin = band.begin;
     const std::int32_t count = std::max(0, band.end - band.begin);
@@ -200,7 +200,7 @@ struct Comparison {
 
 // A line of `a` against a line of `b`: the pixels that differ, the still ones
 // left out.
-std::int64_t differingPixels(const PixelLines& a, std::int32_t la, const PixelLines& b, std::int32_t lb, bool lossy,
+std::int64_t differingPixels(const ScanLines& a, std::int32_t la, const ScanLines& b, std::int32_t lb, bool lossy,
                              const std::vector<std::uint8_t>& still, PairRoom& room) {
     const std::int32_t across = a.across;
     const std::uint32_t* pa = a.line(la, room.upper.get());
@@ -235,7 +235,7 @@ std::int64_t differingPixels(const PixelLines& a, std::int32_t la, const PixelLi
 
 // The lines of `a` from `aFirst` against those of `b` from `bFirst`, `count`
 // of them; stops once more than `enough` pixels differ.
-std::int64_t differingInBand(const PixelLines& a, std::int32_t aFirst, const PixelLines& b, std::int32_t bFirst,
+std::int64_t differingInBand(const ScanLines& a, std::int32_t aFirst, const ScanLines& b, std::int32_t bFirst,
                              std::int32_t count, bool lossy, const std::vector<std::uint8_t>& still,
                              std::int64_t enough) {
     std::int64_t differing = 0;
@@ -256,8 +256,8 @@ double rivalLimit(double share, std::int64_t content) {
 // in both pictures as far as they reach. A rival overlap that fits only
 // because a short stretch looks like another does not make the whole band
 // repeat; truly repeating content does.
-bool repeatsWithPeriod(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
-                       const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+bool repeatsWithPeriod(const ScanLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                       const ScanLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
                        const Comparison& best, std::int32_t period, bool lossy,
                        const std::vector<std::uint8_t>& still) {
     // In the upper picture: lines [from, upperContent.end) against `period` above.
@@ -290,7 +290,7 @@ bool repeatsWithPeriod(const PixelLines& upper, LineBand upperContent, const Ban
 }
 
 // The pictures' contents are the same line for line: nothing scrolled.
-bool sameContent(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
+bool sameContent(const ScanLines& upper, LineBand upperContent, const ScanLines& lower, LineBand lowerContent,
                  bool lossy) {
     const std::int32_t length = upperContent.end - upperContent.begin;
     if (length != lowerContent.end - lowerContent.begin || length <= 0) return false;
@@ -334,7 +334,7 @@ std::vector<std::int32_t> likelyOverlaps(const BandFeatures& upper, std::int32_t
 
 // The last picture of the run that begins at `first`: the pictures after it
 // that have its size across.
-std::size_t runEnd(const std::vector<PixelLines>& pictures, std::size_t first) {
+std::size_t runEnd(const std::vector<ScanLines>& pictures, std::size_t first) {
     std::size_t last = first;
     while (last + 1 < pictures.size() && isPicture(pictures[last + 1]) &&
            pictures[last + 1].across == pictures[first].across)
@@ -365,7 +365,7 @@ constexpr int kBackgroundTolerance = 6;
 constexpr std::uint8_t kStill = 1;
 constexpr std::uint8_t kStillExactly = 2;
 
-std::vector<std::uint8_t> stillPixels(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last,
+std::vector<std::uint8_t> stillPixels(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
                                       std::int32_t length, bool fromBottom) {
     const std::int32_t across = pictures[first].across;
     std::vector<std::uint8_t> still(static_cast<std::size_t>(length) * static_cast<std::size_t>(across),
@@ -462,7 +462,7 @@ std::int32_t withBlockEdge(const std::vector<std::uint8_t>& still, std::int32_t 
 
 // The most common colour of lines [begin, end) of a picture, from a sample
 // of every eighth pixel of every eighth line: the page's background.
-std::uint32_t backgroundColour(const PixelLines& picture, std::int32_t begin, std::int32_t end) {
+std::uint32_t backgroundColour(const ScanLines& picture, std::int32_t begin, std::int32_t end) {
     std::vector<std::uint32_t> sample;
     for (std::int32_t line = begin; line < end; line += 8)
         for (std::int32_t x = 0; x < picture.across; x += 8) sample.push_back(picture.at(line, x));
@@ -498,8 +498,8 @@ void widenStill(std::vector<std::uint8_t>& still, std::int32_t length, std::int3
 
 // fitPair with the still pixels given left out, the bands' features read
 // with them left out.
-PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
-                   const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+PairFit fitWithout(const ScanLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                   const ScanLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
                    const std::vector<std::uint8_t>& still, const std::vector<std::int32_t>& candidates) {
     const bool lossy = upper.lossy || lower.lossy;
     const std::int32_t upperLength = std::max(0, upperContent.end - upperContent.begin);
@@ -558,8 +558,8 @@ PairFit fitWithout(const PixelLines& upper, LineBand upperContent, const BandFea
 // Whether the pixels that move (the still ones left out) tell against an
 // overlap of `overlap` lines: they hold enough content lines there and more
 // than kMostMismatchOfContent of their content pixels differ.
-bool movingContradicts(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
-                       const PixelLines& lower, LineBand lowerContent, const std::vector<std::uint8_t>& still,
+bool movingContradicts(const ScanLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                       const ScanLines& lower, LineBand lowerContent, const std::vector<std::uint8_t>& still,
                        std::int32_t overlap) {
     const auto upperLength = static_cast<std::size_t>(std::max(0, upperContent.end - upperContent.begin));
     const auto from = upperLength - static_cast<std::size_t>(overlap);
@@ -575,8 +575,8 @@ bool movingContradicts(const PixelLines& upper, LineBand upperContent, const Ban
 }
 
 // fitPair with the bands' features read already, the still pixels left out.
-PairFit fitPairUsing(const PixelLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
-                     const PixelLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
+PairFit fitPairUsing(const ScanLines& upper, LineBand upperContent, const BandFeatures& upperFeatures,
+                     const ScanLines& lower, LineBand lowerContent, const BandFeatures& lowerFeatures,
                      const std::vector<std::uint8_t>& still) {
     // Two screenshots of the same screen: the second shows nothing new.
     if (sameContent(upper, upperContent, lower, lowerContent, upper.lossy || lower.lossy))
@@ -616,7 +616,7 @@ PairFit fitPairUsing(const PixelLines& upper, LineBand upperContent, const BandF
 }
 
 // Stitches the seams of one run of at least two pictures.
-void stitchRun(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last, StitchPlan& plan) {
+void stitchRun(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last, StitchPlan& plan) {
     const RunFurniture furniture = findFurniture(pictures, first, last);
     const auto content = [&](std::size_t k) {
         return LineBand{furniture.header, pictures[k].length - furniture.footer};
@@ -666,7 +666,7 @@ bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy) {
     return lossy ? colourDistance(a, b) > kFlatColourTolerance : a != b;
 }
 
-RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last) {
+RunFurniture findFurniture(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last) {
     RunFurniture furniture;
     std::int32_t shortest = pictures[first].length;
     bool sameLength = true;
@@ -717,15 +717,15 @@ RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t 
     return furniture;
 }
 
-PairFit fitPair(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
+PairFit fitPair(const ScanLines& upper, LineBand upperContent, const ScanLines& lower, LineBand lowerContent,
                 const std::vector<std::uint8_t>& still) {
     return fitPairUsing(upper, upperContent, featuresOf(upper, upperContent, still), lower, lowerContent,
                         featuresOf(lower, lowerContent, still), still);
 }
 
-StitchPlan planStitching(const std::vector<PixelLines>& pictures, bool stacked) {
+StitchPlan planStitching(const std::vector<ScanLines>& pictures, bool stacked) {
     StitchPlan plan;
-    for (const PixelLines& picture : pictures) plan.bands.push_back(LineBand{0, picture.length});
+    for (const ScanLines& picture : pictures) plan.bands.push_back(LineBand{0, picture.length});
     plan.stitched.assign(pictures.empty() ? 0 : pictures.size() - 1, false);
     std::size_t first = 0;
     while (first < pictures.size()) {

@@ -24,13 +24,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/unstitched_seam.h"
+#include "compose/unstitched_seam.h"
 
 namespace pixmora {
 
-// One picture's pixels, line after line; 0 x 0 for a slot without a picture
-// or one whose pixels cannot be had.
-struct PixelLines {
+// One picture's pixels as scan lines (pixel rows, or pixel columns when the
+// pictures lie side by side: never a drawn line), line after line; 0 x 0 for
+// a slot without a picture or one whose pixels cannot be had.
+struct ScanLines {
     std::int32_t length = 0;                // lines along the axis
     std::int32_t across = 0;                // pixels in each line
     const std::uint32_t* pixels = nullptr;  // 0xAARRGGBB, line after line
@@ -64,7 +65,7 @@ struct PixelLines {
     bool present() const { return length > 0 && across > 0 && (pixels || rgb); }
 };
 
-// Room for one line of a picture as 32-bit pixels (PixelLines::line).
+// Room for one line of a picture as 32-bit pixels (ScanLines::line).
 class LineRoom {
 public:
     explicit LineRoom(std::int32_t across) : pixels_(static_cast<std::size_t>(std::max(0, across))) {}
@@ -144,7 +145,7 @@ struct RunFurniture {
 };
 
 // The furniture of pictures first to last, a run of one size across.
-RunFurniture findFurniture(const std::vector<PixelLines>& pictures, std::size_t first, std::size_t last);
+RunFurniture findFurniture(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last);
 
 // How two pictures' contents overlap: `overlap` lines at the end of the
 // upper band are the first lines of the lower one; or why not.
@@ -157,7 +158,7 @@ struct PairFit {
 // The overlap of the content of `upper` (lines `upperContent`) and of
 // `lower` (lines `lowerContent`), pictures of one size across, the pixels
 // marked in `still` (as RunFurniture has it; may be empty) left out.
-PairFit fitPair(const PixelLines& upper, LineBand upperContent, const PixelLines& lower, LineBand lowerContent,
+PairFit fitPair(const ScanLines& upper, LineBand upperContent, const ScanLines& lower, LineBand lowerContent,
                 const std::vector<std::uint8_t>& still);
 
 // Pixels of one line of a picture's band put right so that the stitched page
@@ -197,7 +198,7 @@ struct StitchPlan {
 // the one below its header and the overlap. At a seam without an overlap
 // both pictures stay whole on that side. `stacked` only names the reason at
 // a seam between pictures of different sizes across.
-StitchPlan planStitching(const std::vector<PixelLines>& pictures, bool stacked = true);
+StitchPlan planStitching(const std::vector<ScanLines>& pictures, bool stacked = true);
 
 // The colour that occurs most often among `colours` (0 for none).
 std::uint32_t mostCommonColour(std::vector<std::uint32_t> colours);

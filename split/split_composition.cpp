@@ -7,10 +7,12 @@
 #include "imaging/encoders.h"
 #include "imaging/graphics_object.h"
 #include "imaging/guid_text.h"
-#include "export/picture_transparency.h"
-#include "export/pixel_copy.h"
+#include "compose/picture_transparency.h"
+#include "compose/pixel_copy.h"
 #include "split/split_geometry.h"
 #include "split/split_lines.h"
+#include "export/canvas_encoding.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 

@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "export/composed_picture.h"
-#include "export/composition_settings.h"
+#include "compose/composed_picture.h"
+#include "compose/composition_settings.h"
 #include "export/picture_saving.h"
 
 namespace pixmora {

@@ -5,8 +5,8 @@
 
 #include "base/path_names.h"
 
-#include "host/busy_cursor.h"
-#include "host/control_access.h"
+#include "host/core/busy_cursor.h"
+#include "host/window/control_access.h"
 #include "export/file_set_saving.h"
 #include "export/output_naming.h"
 #include "tabs/save_flow.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 #include "export/picture_saving.h"
 
 namespace pixmora {

@@ -21,6 +21,7 @@
 #include "split/split_composition.h"
 #include "split/split_lines.h"
 #include "split/stripe_queue.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

@@ -1,6 +1,6 @@
 #include "split/split_lines.h"
 
-#include "export/colour_to_argb.h"
+#include "compose/colour_to_argb.h"
 #include "imaging/brush_object.h"
 #include "imaging/graphics_object.h"
 

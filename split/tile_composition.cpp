@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "split/tile_geometry.h"
+#include "export/canvas_encoding.h"
 
 namespace pixmora {
 namespace {

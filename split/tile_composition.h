@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/shared_types.h"
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 #include "split/split_composition.h"
 
 namespace pixmora {

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "host/busy_cursor.h"
-#include "host/clipboard.h"
-#include "host/message_box.h"
-#include "host/picture_box.h"
+#include "host/core/busy_cursor.h"
+#include "host/clipboard/clipboard.h"
+#include "host/dialogs/message_box.h"
+#include "host/controls/picture_box.h"
 #include "imaging/clipboard_bitmap.h"
 #include "imaging/bitmap_transparency.h"
 #include "imaging/guid_text.h"

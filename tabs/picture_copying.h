@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/shared_types.h"
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 
 namespace pixmora {
 

@@ -1,8 +1,9 @@
 #include "tabs/preview_showing.h"
 
-#include "host/picture_box.h"
+#include "host/controls/picture_box.h"
 #include "imaging/guid_text.h"
 #include "tabs/picture_copying.h"
+#include "export/canvas_encoding.h"
 
 namespace pixmora {
 namespace {

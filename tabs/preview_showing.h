@@ -3,7 +3,7 @@
 // without encoding it and decoding the bytes again.
 #include <string_view>
 
-#include "export/composed_picture.h"
+#include "compose/composed_picture.h"
 
 namespace pixmora {
 

@@ -6,9 +6,9 @@
 
 #include "base/path_names.h"
 #include "base/whole_file.h"
-#include "host/busy_cursor.h"
-#include "host/control_access.h"
-#include "host/save_dialog.h"
+#include "host/core/busy_cursor.h"
+#include "host/window/control_access.h"
+#include "host/dialogs/save_dialog.h"
 #include "export/format_endings.h"
 #include "export/output_naming.h"
 #include "tabs/save_messages.h"

@@ -1,6 +1,6 @@
 #include "tabs/shared_settings.h"
 
-#include "host/control_access.h"
+#include "host/window/control_access.h"
 #include "ui/main_window_controls.h"
 
 namespace pixmora {

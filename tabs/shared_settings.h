@@ -1,6 +1,6 @@
 #pragma once
 // The settings right of the tabs, which the join and the split read alike.
-#include "export/composition_settings.h"
+#include "compose/composition_settings.h"
 
 namespace pixmora {
 

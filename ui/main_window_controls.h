@@ -10,7 +10,7 @@
 //
 // It includes nothing of the program, so every part that works on the window
 // can include it, from the drop routing and the join and split handlers up to
-// the shell, without depending on any of the others.
+// the program's root (app/), without depending on any of the others.
 #include <array>
 #include <cstddef>
 #include <string_view>

@@ -229,7 +229,7 @@ def check_run_forwards_its_arguments(scratch):
         "./run alone builds the window alone and starts it",
         result.returncode == 0
         and target == "--target Pixmora x86_64"
-        and result.stdout.strip().endswith("/x86_64/shell/Pixmora.exe"),
+        and result.stdout.strip().endswith("/x86_64/app/Pixmora.exe"),
         f"{target!r} {result.stdout!r}",
     )
     # A failing step is named on standard error.

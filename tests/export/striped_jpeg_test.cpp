@@ -8,6 +8,7 @@
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
 #include "tests/support/reference_composition.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

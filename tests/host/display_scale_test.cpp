@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "host/display_scale.h"
-#include "host/dpi_api.h"
-#include "host/main_window.h"
+#include "host/core/display_scale.h"
+#include "host/core/dpi_api.h"
+#include "host/window/main_window.h"
 
 namespace pixmora::host {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/exit_routines.h"
+#include "host/core/exit_routines.h"
 
 namespace pixmora::host {
 namespace {

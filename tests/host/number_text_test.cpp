@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "host/integer_box.h"
-#include "host/number_text.h"
-#include "host/whole_number_text.h"
+#include "host/controls/integer_box.h"
+#include "host/controls/number_text.h"
+#include "host/controls/whole_number_text.h"
 
 namespace pixmora::host {
 namespace {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/control_registry.h"
-#include "host/picture_box.h"
-#include "host/picture_drag.h"
+#include "host/core/control_registry.h"
+#include "host/controls/picture_box.h"
+#include "host/controls/picture_drag.h"
 #include "imaging/guid_text.h"
 #include "tests/support/test_pictures.h"
 

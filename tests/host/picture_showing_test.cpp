@@ -5,9 +5,10 @@
 
 #include <vector>
 
-#include "host/busy_cursor.h"
-#include "host/picture_reduction.h"
+#include "host/core/busy_cursor.h"
+#include "imaging/picture_reduction.h"
 #include "imaging/decoded_picture.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora::host {
 namespace {

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "host/control_registry.h"
-#include "host/control_text.h"
-#include "host/folder_dialog.h"
-#include "host/message_box.h"
-#include "host/picture_fit.h"
-#include "host/window_under_mouse.h"
+#include "host/core/control_registry.h"
+#include "host/core/control_text.h"
+#include "host/dialogs/folder_dialog.h"
+#include "host/dialogs/message_box.h"
+#include "host/controls/picture_fit.h"
+#include "host/core/window_under_mouse.h"
 
 namespace pixmora::host {
 namespace {

@@ -15,6 +15,7 @@
 #include "tests/support/stand_in.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

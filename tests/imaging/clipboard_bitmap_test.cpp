@@ -15,6 +15,7 @@
 #include "imaging/guid_text.h"
 #include "tests/support/bitmap_blocks.h"
 #include "tests/support/test_pictures.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

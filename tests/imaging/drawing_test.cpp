@@ -8,6 +8,7 @@
 #include "imaging/toolkit_status.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_pictures.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

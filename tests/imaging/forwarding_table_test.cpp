@@ -10,6 +10,7 @@
 #include "imaging/toolkit_status.h"
 #include "tests/imaging/native_objects.h"
 #include "tests/support/test_pictures.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

@@ -7,6 +7,7 @@
 #include "imaging/image_object.h"
 #include "imaging/toolkit_status.h"
 #include "tests/support/test_pictures.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

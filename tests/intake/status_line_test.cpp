@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "host/control_text.h"
+#include "host/core/control_text.h"
 #include "imaging/gdiplus_api.h"
 #include "imaging/guid_text.h"
 #include "intake/intake_messages.h"
 #include "intake/read_status.h"
-#include "shell/main_window_layout.h"
+#include "app/main_window_layout.h"
 #include "state/app_globals.h"
 #include "tabs/save_messages.h"
 #include "tests/support/failing_mirror.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/control_access.h"
+#include "host/window/control_access.h"
 #include "imaging/guid_text.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"

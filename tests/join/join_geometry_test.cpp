@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "export/colour_to_argb.h"
+#include "compose/colour_to_argb.h"
 #include "join/join_geometry.h"
 #include "tests/support/composition_support.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "host/busy_cursor.h"
-#include "host/control_access.h"
-#include "host/failure_message.h"
+#include "host/core/busy_cursor.h"
+#include "host/window/control_access.h"
+#include "host/dialogs/failure_message.h"
 #include "base/parallel.h"
 #include "imaging/guid_text.h"
 #include "join/join_handlers.h"

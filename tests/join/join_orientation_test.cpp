@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formats/exif_orientation.h"
-#include "host/control_access.h"
+#include "host/window/control_access.h"
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
 #include "tests/support/composition_support.h"

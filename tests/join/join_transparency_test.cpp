@@ -13,9 +13,11 @@
 #include "join/grid_geometry.h"
 #include "join/join_composition.h"
 #include "join/join_geometry.h"
+#include "export/canvas_encoding.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

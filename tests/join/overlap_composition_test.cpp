@@ -12,7 +12,7 @@
 
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
-#include "join/picture_lines.h"
+#include "join/scan_lines.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/screenshot_pages.h"
 #include "tests/support/test_pictures.h"
@@ -586,17 +586,17 @@ TEST_F(OverlapComposition, JpegRowsReadWhereTheyAreGiveThePlanOfACopy) {
         const std::vector<std::string> paths =
             writeScreens(testing::screensOf(page, c.screen, testing::offsetsOf(c.steps)), kJpegFormatText);
         DecodedPictures pictures = decodePictures({paths.begin(), paths.end()});
-        const PictureLines read(pictures, true);
+        const PictureScanLines read(pictures, true);
         std::vector<std::vector<std::uint32_t>> copies;
-        std::vector<PixelLines> copied;
-        for (const PixelLines& lines : read.lines()) {
+        std::vector<ScanLines> copied;
+        for (const ScanLines& lines : read.lines()) {
             ASSERT_NE(lines.rgb, nullptr);
             copies.emplace_back();
             for (std::int32_t line = 0; line < lines.length; ++line)
                 for (std::int32_t x = 0; x < lines.across; ++x) copies.back().push_back(lines.at(line, x));
         }
         for (std::size_t k = 0; k < copies.size(); ++k)
-            copied.push_back(PixelLines{read.lines()[k].length, read.lines()[k].across, copies[k].data(), true});
+            copied.push_back(ScanLines{read.lines()[k].length, read.lines()[k].across, copies[k].data(), true});
         const StitchPlan where = planStitching(read.lines());
         const StitchPlan copy = planStitching(copied);
         ASSERT_EQ(where.bands.size(), copy.bands.size());

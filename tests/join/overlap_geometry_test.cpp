@@ -47,12 +47,12 @@ Screen screenOf(const Lines& lines, std::int32_t across = kAcross) {
     return screen;
 }
 
-std::vector<PixelLines> viewsOf(const std::vector<Screen>& screens) {
-    std::vector<PixelLines> views;
+std::vector<ScanLines> viewsOf(const std::vector<Screen>& screens) {
+    std::vector<ScanLines> views;
     for (const Screen& screen : screens)
         views.push_back(screen.pixels.empty()
-                            ? PixelLines{}
-                            : PixelLines{screen.length(), screen.across, screen.pixels.data(), screen.lossy});
+                            ? ScanLines{}
+                            : ScanLines{screen.length(), screen.across, screen.pixels.data(), screen.lossy});
     return views;
 }
 
@@ -322,7 +322,7 @@ TEST(OverlapGeometry, FurnitureIsFoundPerPixelAndLeftOut) {
         for (int line = header + 10 + 30 * static_cast<int>(k); line < header + 30 + 30 * static_cast<int>(k); ++line)
             for (int x = kAcross - 2; x < kAcross; ++x) shot.at(x, line) = 0xFF808080;
     }
-    const std::vector<PixelLines> views = viewsOf(pictures);
+    const std::vector<ScanLines> views = viewsOf(pictures);
     const RunFurniture furniture = findFurniture(views, 0, views.size() - 1);
     EXPECT_EQ(furniture.header, header);
     EXPECT_EQ(furniture.footer, static_cast<std::int32_t>(kFooter.size()));
@@ -370,8 +370,8 @@ TEST(OverlapGeometry, JpegPixelsAFaintShadeApartDiffer) {
     };
     const Screen upper = shadedList(0, 120, 1);
     const Screen lower = shadedList(40, 120, 2);
-    const PairFit fit = fitPair(PixelLines{120, kAcross, upper.pixels.data(), true}, {0, 120},
-                                PixelLines{120, kAcross, lower.pixels.data(), true}, {0, 120}, {});
+    const PairFit fit = fitPair(ScanLines{120, kAcross, upper.pixels.data(), true}, {0, 120},
+                                ScanLines{120, kAcross, lower.pixels.data(), true}, {0, 120}, {});
     EXPECT_TRUE(fit.found);
     EXPECT_EQ(fit.overlap, 80);
 }

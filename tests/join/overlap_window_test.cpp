@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "base/user_registry.h"
-#include "host/context_menu.h"
-#include "host/control_access.h"
+#include "host/controls/context_menu.h"
+#include "host/window/control_access.h"
 #include "imaging/guid_text.h"
-#include "shell/remembered_settings.h"
+#include "app/remembered_settings.h"
 #include "state/app_globals.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/screenshot_pages.h"

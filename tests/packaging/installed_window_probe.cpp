@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/text_conversion.h"
-#include "host/main_window.h"
+#include "host/window/main_window.h"
 #include "ui/main_window_controls.h"
 
 namespace {

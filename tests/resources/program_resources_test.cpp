@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/text_conversion.h"
-#include "host/main_window.h"
+#include "host/window/main_window.h"
 #include "program_version.h"
 #include "tests/support/temporary_folder.h"
 

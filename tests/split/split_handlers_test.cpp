@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/control_access.h"
+#include "host/window/control_access.h"
 #include "imaging/guid_text.h"
 #include "state/app_globals.h"
-#include "shell/main_window_layout.h"
+#include "app/main_window_layout.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"

@@ -10,6 +10,7 @@
 #include "imaging/guid_text.h"
 #include "split/split_composition.h"
 #include "split/tile_composition.h"
+#include "export/canvas_encoding.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/exif_blocks.h"
 #include "tests/support/oriented_pictures.h"

@@ -11,6 +11,7 @@
 #include "imaging/decoded_picture.h"
 #include "imaging/guid_text.h"
 #include "split/split_composition.h"
+#include "export/canvas_encoding.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"

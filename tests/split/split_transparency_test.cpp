@@ -12,9 +12,11 @@
 #include "split/split_composition.h"
 #include "split/tile_composition.h"
 #include "split/tile_geometry.h"
+#include "export/canvas_encoding.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "host/control_access.h"
+#include "host/window/control_access.h"
 #include "imaging/guid_text.h"
-#include "shell/main_window_layout.h"
+#include "app/main_window_layout.h"
 #include "split/tile_geometry.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"

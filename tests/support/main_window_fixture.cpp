@@ -1,9 +1,9 @@
 #include "tests/support/main_window_fixture.h"
 
-#include "host/control_registry.h"
-#include "host/main_window.h"
-#include "host/message_loop.h"
-#include "shell/entry_sequence.h"
+#include "host/core/control_registry.h"
+#include "host/window/main_window.h"
+#include "host/window/message_loop.h"
+#include "app/entry_sequence.h"
 #include "tests/support/test_pictures.h"
 
 namespace pixmora::testing {

@@ -11,11 +11,13 @@
 #include "imaging/encoders.h"
 #include "imaging/graphics_object.h"
 #include "imaging/stretched_drawing.h"
-#include "export/colour_to_argb.h"
+#include "compose/colour_to_argb.h"
 #include "join/join_geometry.h"
 #include "imaging/guid_text.h"
 #include "split/split_geometry.h"
+#include "export/canvas_encoding.h"
 #include "tests/support/temporary_folder.h"
+#include "imaging/pixel_formats.h"
 
 namespace pixmora::testing {
 namespace {

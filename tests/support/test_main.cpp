@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "host/control_registry.h"
+#include "host/core/control_registry.h"
 #include "state/startup.h"
 #include "tests/support/private_user_registry.h"
 

@@ -2,12 +2,13 @@
 
 #include <cstddef>
 
-#include "host/control_access.h"
-#include "host/main_window.h"
+#include "host/core/window_pages.h"
+#include "host/window/control_access.h"
+#include "host/window/main_window.h"
 #include "imaging/guid_text.h"
 #include "base/text_conversion.h"
 #include "state/app_globals.h"
-#include "shell/main_window_layout.h"
+#include "app/main_window_layout.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/test_pictures.h"

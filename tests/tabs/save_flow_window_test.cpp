@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "export/output_naming.h"
-#include "host/control_access.h"
+#include "host/window/control_access.h"
 #include "imaging/guid_text.h"
-#include "shell/main_window_layout.h"
+#include "app/main_window_layout.h"
 #include "tests/support/reference_composition.h"
 #include "tests/support/test_pictures.h"
 #include "tests/support/window_flow.h"

@@ -20,12 +20,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/control_access.h"
-#include "host/main_window.h"
-#include "host/message_loop.h"
+#include "host/core/window_pages.h"
+#include "host/window/control_access.h"
+#include "host/window/main_window.h"
+#include "host/window/message_loop.h"
 #include "base/text_conversion.h"
-#include "shell/entry_sequence.h"
-#include "shell/main_window_layout.h"
+#include "app/entry_sequence.h"
+#include "app/main_window_layout.h"
 #include "tests/support/drop_files.h"
 #include "ui/main_window_controls.h"
 
