@@ -149,9 +149,8 @@ TEST(BitmapBlockWriting, TheHeadersHoldTheirFieldsAndZeroElsewhere) {
             EXPECT_EQ(little(c.block, field.at, field.count), field.value) << "at " << field.at;
             for (int i = 0; i < field.count; ++i) named[field.at + static_cast<std::size_t>(i)] = true;
         }
-        for (std::size_t at = 0; at < c.headerBytes; ++at) {
-            if (!named[at]) EXPECT_EQ(c.block[at], 0) << "at " << at;
-        }
+        for (std::size_t at = 0; at < c.headerBytes; ++at)
+            EXPECT_TRUE(named[at] || c.block[at] == 0) << "a byte not zero at " << at;
         // The pixels follow the header, the bottom row first: its left pixel
         // is opaque, so both blocks hold its bytes as they are.
         EXPECT_EQ(little(c.block, c.headerBytes, 4), picture.at(0, 1));
