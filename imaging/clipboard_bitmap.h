@@ -1,7 +1,9 @@
 #pragma once
 // Bitmaps made for the clipboard from a picture's pixels (CF_DIB, CF_DIBV5),
-// and a PNG made from pixels read off the clipboard. Reading the blocks other
-// programs put there is formats/bitmap_block's, which checks them whole.
+// and a PNG made from pixels read off the clipboard. The pixels are locked
+// here; formats/bitmap_block_writing lays out the blocks, and reading the
+// blocks other programs put there is formats/bitmap_block's, which checks
+// them whole.
 #include <cstdint>
 #include <vector>
 
