@@ -205,7 +205,6 @@ std::int64_t differingPixels(const ScanLines& a, std::int32_t la, const ScanLine
     const std::int32_t across = a.across;
     const std::uint32_t* pa = a.line(la, room.upper.get());
     const std::uint32_t* pb = b.line(lb, room.lower.get());
-    std::uint8_t* distances = room.bytes.data();
     if (std::memcmp(pa, pb, static_cast<std::size_t>(across) * sizeof(std::uint32_t)) == 0) return 0;
     const std::size_t width = static_cast<std::size_t>(across);
     const std::uint8_t* stillA = still.empty() ? nullptr : &still[static_cast<std::size_t>(la) * width];
@@ -223,6 +222,7 @@ std::int64_t differingPixels(const ScanLines& a, std::int32_t la, const ScanLine
     // twice the excess. First every pixel's colour distance, a few pixels at
     // a time; only the few beyond the flat tolerance (on a line that fits:
     // at sharp edges) go on to the look at the contrast around them.
+    std::uint8_t* distances = room.bytes.data();
     for (std::int32_t x = edge; x < across - edge; ++x)
         distances[x] = static_cast<std::uint8_t>(colourDistance(pa[x], pb[x]));
     for (std::int32_t x = edge; x < across - edge; ++x) {
@@ -706,6 +706,8 @@ RunFurniture findFurniture(const std::vector<ScanLines>& pictures, std::size_t f
     for (std::size_t k = first; k <= last; ++k)
         for (std::int32_t line = furniture.header; line < end; ++line) {
             std::uint8_t* row = &top[static_cast<std::size_t>(line) * static_cast<std::size_t>(across)];
+            // Most lines have nothing still left: their pixels need not be read.
+            if (std::find(row, row + across, std::uint8_t{1}) == row + across) continue;
             const std::uint32_t* pixels = pictures[k].line(line, room.get());
             const bool lossyHere = pictures[k].lossy;
             const int tolerance = lossyHere ? kBackgroundTolerance : 0;

@@ -28,6 +28,11 @@
 
 namespace pixmora {
 
+// A 3-byte pixel (blue, green, red: a JPEG as decoded) as opaque 0xAARRGGBB.
+inline std::uint32_t pixelFromBgr(const std::uint8_t* pixel) {
+    return 0xFF000000u | std::uint32_t{pixel[2]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[0];
+}
+
 // One picture's pixels as scan lines (pixel rows, or pixel columns when the
 // pictures lie side by side: never a drawn line), line after line; 0 x 0 for
 // a slot without a picture or one whose pixels cannot be had.
@@ -50,16 +55,14 @@ struct ScanLines {
         if (pixels)
             return pixels[static_cast<std::size_t>(line) * static_cast<std::size_t>(across) +
                           static_cast<std::size_t>(x)];
-        const std::uint8_t* pixel = rgb + line * stride + 3 * static_cast<std::ptrdiff_t>(x);
-        return 0xFF000000u | std::uint32_t{pixel[2]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[0];
+        return pixelFromBgr(rgb + line * stride + 3 * static_cast<std::ptrdiff_t>(x));
     }
     // Line `at` as 32-bit pixels: the line itself, or a copy of it in `room`
     // (room for `across` pixels).
     const std::uint32_t* line(std::int32_t at, std::uint32_t* room) const {
         if (pixels) return pixels + static_cast<std::size_t>(at) * static_cast<std::size_t>(across);
         const std::uint8_t* from = rgb + at * stride;
-        for (std::int32_t x = 0; x < across; ++x, from += 3)
-            room[x] = 0xFF000000u | std::uint32_t{from[2]} << 16 | std::uint32_t{from[1]} << 8 | from[0];
+        for (std::int32_t x = 0; x < across; ++x, from += 3) room[x] = pixelFromBgr(from);
         return room;
     }
     bool present() const { return length > 0 && across > 0 && (pixels || rgb); }

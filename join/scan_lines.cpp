@@ -16,7 +16,7 @@ template <int Bytes>
 std::uint32_t pixelAt(const std::uint8_t* row, std::int32_t x) {
     const std::uint8_t* at = row + Bytes * static_cast<std::ptrdiff_t>(x);
     if constexpr (Bytes == 3) {
-        return 0xFF000000u | std::uint32_t{at[2]} << 16 | std::uint32_t{at[1]} << 8 | at[0];
+        return pixelFromBgr(at);
     } else {
         std::uint32_t pixel;
         std::memcpy(&pixel, at, sizeof pixel);
