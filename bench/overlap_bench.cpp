@@ -18,7 +18,7 @@
 #include "imaging/guid_text.h"
 #include "state/startup.h"
 #include "join/join_composition.h"
-#include "join/overlap_geometry.h"
+#include "join/stitch_plan.h"
 #include "join/scan_lines.h"
 #include "tests/support/screenshot_pages.h"
 #include "tests/support/temporary_folder.h"

@@ -110,10 +110,10 @@ Cover coverOf(const ScanLines& first, const RunFurniture& furniture) {
 // offset(k) + l.
 class Chain {
 public:
-    Chain(const StitchPlan& plan, std::size_t first, std::size_t last) : first_(first), last_(last) {
+    Chain(const std::vector<LineBand>& bands, std::size_t first, std::size_t last) : first_(first), last_(last) {
         offsets_.push_back(0);
         for (std::size_t k = first; k < last; ++k)
-            offsets_.push_back(offsets_.back() + plan.bands[k].end - plan.bands[k + 1].begin);
+            offsets_.push_back(offsets_.back() + bands[k].end - bands[k + 1].begin);
     }
     std::size_t first() const { return first_; }
     std::size_t last() const { return last_; }
@@ -331,12 +331,11 @@ bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::i
 // all: where a picture shows no page beneath part of it (a short scroll, the
 // header of the next screenshot over it), the picture keeps all it covers, as
 // taken, rather than a part of a button beside the page.
-void patchPicture(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover,
-                  const StitchPlan& plan, std::size_t k, std::vector<LinePatch>& patches) {
+void patchPicture(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, LineBand band,
+                  std::size_t k, std::vector<LinePatch>& patches) {
     std::vector<LinePatch> own;
     std::vector<bool> uncovering;
     bool unseen = false;
-    const LineBand band = plan.bands[k];
     const EdgeTakes edges(pictures, chain, cover, k, band);
     const auto source = [&](std::int32_t line, std::int32_t x) {
         const Source here = sourceOf(chain, cover, k, line, x);
@@ -365,26 +364,28 @@ void patchPicture(const std::vector<ScanLines>& pictures, const Chain& chain, co
         if (!unseen || !uncovering[i]) patches.push_back(own[i]);
 }
 
-void patchChain(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, const StitchPlan& plan,
-                std::vector<LinePatch>& patches) {
-    for (std::size_t k = chain.first(); k <= chain.last(); ++k) patchPicture(pictures, chain, cover, plan, k, patches);
+void patchChain(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover,
+                const std::vector<LineBand>& bands, std::vector<LinePatch>& patches) {
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k)
+        patchPicture(pictures, chain, cover, bands[k], k, patches);
 }
 
 }  // namespace
 
 std::vector<LinePatch> uncoverContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
-                                      const RunFurniture& furniture, const StitchPlan& plan) {
+                                      const RunFurniture& furniture, const std::vector<LineBand>& bands,
+                                      const std::vector<bool>& stitched) {
     std::vector<LinePatch> patches;
     if (furniture.still.empty()) return patches;
     Cover cover = coverOf(pictures[first], furniture);
     cover.still = &furniture.still;
     for (std::size_t k = first; k <= last;) {
         std::size_t end = k;
-        while (end < last && plan.stitched[end]) ++end;
+        while (end < last && stitched[end]) ++end;
         if (end > k) {
-            const Chain chain(plan, k, end);
+            const Chain chain(bands, k, end);
             floatOver(cover, chain, pictures, furniture.still);
-            patchChain(pictures, chain, cover, plan, patches);
+            patchChain(pictures, chain, cover, bands, patches);
         }
         k = end + 1;
     }

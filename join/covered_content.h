@@ -7,11 +7,28 @@
 // content, and below that only its background continues. Pure arithmetic on
 // the plan, no pixels are copied here.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-#include "join/overlap_geometry.h"
+#include "join/overlap_furniture.h"
+#include "join/overlap_pixels.h"
 
 namespace pixmora {
+
+// Pixels of one line of a picture's band put right so that the stitched page
+// reads as it is seen: pixels [begin, end) of line `line` of picture
+// `picture` take the pixels at the same place across of line `fromLine` of
+// picture `from`, or, with `from` < 0, the colour `colour`.
+struct LinePatch {
+    std::size_t picture = 0;
+    std::int32_t line = 0;
+    std::int32_t begin = 0;
+    std::int32_t end = 0;
+    std::ptrdiff_t from = -1;
+    std::int32_t fromLine = 0;
+    std::uint32_t colour = 0;
+    bool operator==(const LinePatch&) const = default;
+};
 
 // A column inside the content belongs to a fixed side panel when at least
 // this share of its content pixels stays put (in tenths): a panel is there
@@ -36,9 +53,11 @@ inline constexpr std::int32_t kBlendedRim = 2;
 inline constexpr std::int32_t kBlendedRimJpeg = 4;
 
 // The patches that show the pictures first to last, a run of one size
-// across with the furniture given, as their page is seen, for the seams the
-// plan has stitched (its bands set for them).
+// across with the furniture given, as their page is seen, for the seams
+// stitched (`stitched[k]`: picture k and k + 1 are one picture now), the
+// lines `bands[k]` of each picture k kept.
 std::vector<LinePatch> uncoverContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
-                                      const RunFurniture& furniture, const StitchPlan& plan);
+                                      const RunFurniture& furniture, const std::vector<LineBand>& bands,
+                                      const std::vector<bool>& stitched);
 
 }  // namespace pixmora

@@ -13,7 +13,7 @@
 #include "join/join_drawing.h"
 #include "join/join_geometry.h"
 #include "join/joined_slots.h"
-#include "join/overlap_geometry.h"
+#include "join/stitch_plan.h"
 #include "join/scan_lines.h"
 #include "export/canvas_encoding.h"
 #include "imaging/pixel_formats.h"

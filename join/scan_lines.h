@@ -10,7 +10,7 @@
 
 #include "imaging/decoded_picture.h"
 #include "imaging/locked_pixels.h"
-#include "join/overlap_geometry.h"
+#include "join/overlap_pixels.h"
 
 namespace pixmora {
 

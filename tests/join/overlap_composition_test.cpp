@@ -13,6 +13,7 @@
 #include "imaging/guid_text.h"
 #include "join/join_composition.h"
 #include "join/scan_lines.h"
+#include "join/stitch_plan.h"
 #include "tests/support/composition_support.h"
 #include "tests/support/screenshot_pages.h"
 #include "tests/support/test_pictures.h"

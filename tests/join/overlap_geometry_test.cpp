@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "join/overlap_geometry.h"
+#include "join/overlap_fit.h"
+#include "join/overlap_furniture.h"
+#include "join/stitch_plan.h"
 
 namespace pixmora {
 namespace {
