@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "join/floating_pixels.h"
+#include "join/stitched_chain.h"
+
 namespace pixmora {
 namespace {
 
@@ -24,6 +27,7 @@ struct Cover {
     const std::vector<std::uint8_t>* still = nullptr;  // the run's still pixels (RunFurniture)
     std::int32_t edge = 0;                             // the width of each edge strip (scrollEdge)
     std::vector<std::uint32_t> edgeColour;             // each edge column's usual colour
+    std::uint32_t innerColour[2] = {0, 0};             // the usual colour of the columns just inside each strip
 
     bool content(std::int32_t line) const { return line >= begin && line < end; }
     bool atEdge(std::int32_t x) const { return x < edge || x >= across - edge; }
@@ -40,38 +44,38 @@ std::uint32_t columnColour(const ScanLines& picture, std::int32_t x, std::int32_
     return mostCommonColour(std::move(colours));
 }
 
-// Marks the pixels between two marked ones at most kCoveredGap apart, in
-// `count` runs of `length` pixels `step` apart starting `stride` apart.
-void closeGaps(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t length, std::size_t stride,
-               std::size_t step) {
-    for (std::int32_t k = 0; k < count; ++k) {
-        std::int32_t last = -1;
-        for (std::int32_t i = 0; i < length; ++i) {
-            const std::size_t here = static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(i) * step;
-            if (!mask[here]) continue;
-            if (last >= 0 && i - last - 1 <= kCoveredGap)
-                for (std::int32_t j = last + 1; j < i; ++j)
-                    mask[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(j) * step] = 1;
-            last = i;
-        }
+// Whether each column stays put in enough of the content lines [begin, end)
+// to be part of a panel (kPanelTenths).
+std::vector<std::uint8_t> stillColumns(const RunFurniture& furniture, std::int32_t across, std::int32_t begin,
+                                       std::int32_t end, bool& anyStill) {
+    std::vector<std::int32_t> count(static_cast<std::size_t>(across), 0);
+    for (std::int32_t line = begin; line < end; ++line)
+        for (std::int32_t x = 0; x < across; ++x)
+            count[static_cast<std::size_t>(x)] += furniture.still[at(line, across, x)];
+    std::vector<std::uint8_t> columns(static_cast<std::size_t>(across), 0);
+    const std::int64_t lines = std::max(0, end - begin);
+    for (std::int32_t x = 0; x < across; ++x) {
+        const std::int64_t stays = count[static_cast<std::size_t>(x)];
+        anyStill = anyStill || stays > 0;
+        columns[static_cast<std::size_t>(x)] = stays > 0 && stays * 10 >= kPanelTenths * lines ? 1 : 0;
     }
+    return columns;
 }
 
-// Marks the pixels up to `rim` from a marked one, in `count` runs of
-// `length` pixels `step` apart starting `stride` apart.
-void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t length, std::size_t stride,
-           std::size_t step, std::int32_t rim) {
-    std::vector<std::uint8_t> run(static_cast<std::size_t>(length));
-    for (std::int32_t k = 0; k < count; ++k) {
-        const auto pixel = [&](std::int32_t i) -> std::uint8_t& {
-            return mask[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(i) * step];
-        };
-        for (std::int32_t i = 0; i < length; ++i) run[static_cast<std::size_t>(i)] = pixel(i);
-        for (std::int32_t i = 0; i < length; ++i) {
-            if (!run[static_cast<std::size_t>(i)]) continue;
-            for (std::int32_t j = std::max(0, i - rim); j <= std::min(length - 1, i + rim); ++j) pixel(j) = 1;
-        }
-    }
+// A panel is the still columns that reach one side of the screen, together
+// at least a kNarrowestPanelOneIn share of its width; still columns
+// elsewhere (a timeline, a border line) are the page's.
+std::vector<std::uint8_t> panelColumns(const std::vector<std::uint8_t>& still) {
+    const auto across = static_cast<std::int32_t>(still.size());
+    std::vector<std::uint8_t> panel(still.size(), 0);
+    std::int32_t left = 0;
+    while (left < across && still[static_cast<std::size_t>(left)]) ++left;
+    std::int32_t right = across;
+    while (right > left && still[static_cast<std::size_t>(right - 1)]) --right;
+    const std::int32_t narrowest = std::max(1, across / kNarrowestPanelOneIn);
+    if (left >= narrowest) std::fill(panel.begin(), panel.begin() + left, std::uint8_t{1});
+    if (across - right >= narrowest) std::fill(panel.begin() + right, panel.end(), std::uint8_t{1});
+    return panel;
 }
 
 // The side panel's columns; what floats is found for each chain (floatOver).
@@ -80,20 +84,12 @@ Cover coverOf(const ScanLines& first, const RunFurniture& furniture) {
     cover.across = first.across;
     cover.begin = furniture.header;
     cover.end = first.length - furniture.footer;
+    cover.still = &furniture.still;
     const std::int32_t across = cover.across;
-    const std::int32_t lines = std::max(0, cover.end - cover.begin);
-    cover.panel.assign(static_cast<std::size_t>(across), 0);
+    cover.panel = panelColumns(stillColumns(furniture, across, cover.begin, cover.end, cover.anyStill));
     cover.panelColour.assign(static_cast<std::size_t>(across), 0);
-    // The still pixels of each column, counted line after line.
-    std::vector<std::int32_t> still(static_cast<std::size_t>(across), 0);
-    for (std::int32_t line = cover.begin; line < cover.end; ++line)
-        for (std::int32_t x = 0; x < across; ++x)
-            still[static_cast<std::size_t>(x)] += furniture.still[at(line, across, x)];
     for (std::int32_t x = 0; x < across; ++x) {
-        const std::int64_t count = still[static_cast<std::size_t>(x)];
-        cover.anyStill = cover.anyStill || count > 0;
-        if (count == 0 || count * 10 < static_cast<std::int64_t>(kPanelTenths) * lines) continue;
-        cover.panel[static_cast<std::size_t>(x)] = 1;
+        if (!cover.panel[static_cast<std::size_t>(x)]) continue;
         cover.panelColour[static_cast<std::size_t>(x)] = columnColour(first, x, cover.begin, cover.end);
         cover.anyPanel = true;
     }
@@ -102,76 +98,20 @@ Cover coverOf(const ScanLines& first, const RunFurniture& furniture) {
     for (std::int32_t x = 0; x < across; ++x)
         if (cover.atEdge(x))
             cover.edgeColour[static_cast<std::size_t>(x)] = columnColour(first, x, cover.begin, cover.end);
+    if (cover.edge > 0 && across > 2 * cover.edge) {
+        cover.innerColour[0] = columnColour(first, cover.edge, cover.begin, cover.end);
+        cover.innerColour[1] = columnColour(first, across - cover.edge - 1, cover.begin, cover.end);
+    }
     return cover;
 }
 
-// Pictures first to last stitched one to the next, each picture's lines
-// placed on the page they show: line `l` of picture k is page line
-// offset(k) + l.
-class Chain {
-public:
-    Chain(const std::vector<LineBand>& bands, std::size_t first, std::size_t last) : first_(first), last_(last) {
-        offsets_.push_back(0);
-        for (std::size_t k = first; k < last; ++k)
-            offsets_.push_back(offsets_.back() + bands[k].end - bands[k + 1].begin);
-    }
-    std::size_t first() const { return first_; }
-    std::size_t last() const { return last_; }
-    std::int32_t offset(std::size_t k) const { return offsets_[k - first_]; }
-
-private:
-    std::size_t first_;
-    std::size_t last_;
-    std::vector<std::int32_t> offsets_;
-};
-
-// Marks what floats over the content of the chain's pictures. A still pixel
-// (outside a panel) is seen again, as the same page pixel, in the picture
-// before or after; where something floats over the page the two views
-// disagree, unless both are of the floating thing (a short scroll). Content
-// that merely happens to stay put (a bubble's colour at the same place in
-// every screenshot) agrees with the other views of its page pixel, except
-// where one of them is covered. So a still pixel floats when its views
-// disagree more often than they agree.
-void floatOver(Cover& cover, const Chain& chain, const std::vector<ScanLines>& pictures,
-               const std::vector<std::uint8_t>& still) {
+// Marks what floats over the content of the chain's pictures.
+void floatOver(Cover& cover, const StitchedChain& chain, const std::vector<ScanLines>& pictures) {
     const std::int32_t across = cover.across;
     const std::int32_t length = pictures[chain.first()].length;
-    if (!cover.anyStill) {
-        cover.floating.assign(still.size(), 0);
-        cover.floatingLine.assign(static_cast<std::size_t>(length), 0);
-        return;
-    }
-    std::vector<std::int16_t> votes(still.size(), 0);  // disagreeing views less agreeing ones
-    for (std::size_t k = chain.first(); k < chain.last(); ++k) {
-        const ScanLines& upper = pictures[k];
-        const ScanLines& lower = pictures[k + 1];
-        const bool lossy = upper.lossy || lower.lossy;
-        const std::int32_t shift = chain.offset(k + 1) - chain.offset(k);
-        for (std::int32_t line = std::max(cover.begin, cover.begin + shift); line < cover.end; ++line) {
-            const std::int32_t lowerLine = line - shift;
-            if (lowerLine >= cover.end) break;
-            for (std::int32_t x = 0; x < across; ++x) {
-                const std::size_t here = at(line, across, x);
-                const std::size_t there = at(lowerLine, across, x);
-                if (cover.panel[static_cast<std::size_t>(x)] || (!still[here] && !still[there])) continue;
-                // The views differ as still pixels may not: a faint line that
-                // passed for still (JPEG) does not float where it agrees.
-                const std::int16_t vote = stillPixelsDiffer(upper.at(line, x), lower.at(lowerLine, x), lossy) ? 1 : -1;
-                if (still[here]) votes[here] = static_cast<std::int16_t>(votes[here] + vote);
-                if (still[there]) votes[there] = static_cast<std::int16_t>(votes[there] + vote);
-            }
-        }
-    }
-    cover.floating.assign(still.size(), 0);
-    for (std::size_t k = 0; k < votes.size(); ++k) cover.floating[k] = votes[k] > 0 ? 1 : 0;
-    closeGaps(cover.floating, length, across, static_cast<std::size_t>(across), 1);
-    closeGaps(cover.floating, across, length, 1, static_cast<std::size_t>(across));
-    bool lossy = false;
-    for (std::size_t k = chain.first(); k <= chain.last(); ++k) lossy = lossy || pictures[k].lossy;
-    const std::int32_t rim = lossy ? kBlendedRimJpeg : kBlendedRim;
-    widen(cover.floating, length, across, static_cast<std::size_t>(across), 1, rim);
-    widen(cover.floating, across, length, 1, static_cast<std::size_t>(across), rim);
+    const StillScreen screen{across, length, cover.begin, cover.end, cover.still, &cover.panel};
+    cover.floating =
+        cover.anyStill ? floatingPixels(pictures, chain, screen) : std::vector<std::uint8_t>(cover.still->size(), 0);
     cover.floatingLine.assign(static_cast<std::size_t>(length), 0);
     for (std::int32_t line = cover.begin; line < cover.end; ++line)
         cover.floatingLine[static_cast<std::size_t>(line)] =
@@ -196,7 +136,7 @@ struct Source {
 
 // The picture nearest k in the chain that shows page line `page` at column x
 // with nothing over it.
-Source uncovered(const Chain& chain, const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x) {
+Source uncovered(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x) {
     const std::size_t reach = chain.last() - chain.first();
     for (std::size_t d = 1; d <= reach; ++d)
         for (const std::size_t other : {k + d, k - d}) {
@@ -210,7 +150,7 @@ Source uncovered(const Chain& chain, const Cover& cover, std::size_t k, std::int
 }
 
 // Where pixel x of line `line` of picture k comes from on the page as seen.
-Source sourceOf(const Chain& chain, const Cover& cover, std::size_t k, std::int32_t line, std::int32_t x) {
+Source sourceOf(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t line, std::int32_t x) {
     if (cover.panel[static_cast<std::size_t>(x)])
         return k == chain.first() ? Source{} : Source{-1, 0, cover.panelColour[static_cast<std::size_t>(x)], false};
     if (k == chain.last()) return {};
@@ -223,7 +163,7 @@ Source sourceOf(const Chain& chain, const Cover& cover, std::size_t k, std::int3
 
 // Picture j's view of page line `page` at column x, when it shows it in the
 // colour `colour` with nothing floating over it.
-Source plainView(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+Source plainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k,
                  std::size_t j, std::int32_t page, std::int32_t x, std::uint32_t colour) {
     const std::int32_t line = page - chain.offset(j);
     if (!cover.content(line) || cover.floatingAt(line, x)) return {};
@@ -239,11 +179,12 @@ Source plainView(const std::vector<ScanLines>& pictures, const Chain& chain, con
 // pixels in that colour, when there is one for every pixel of the stretch
 // and none of it stays put: content looks the same in every view and stays,
 // and so does a side panel's text; an indicator goes whole or not at all.
-// The last screenshot keeps its own: it shows once, where the last
-// screenshot has it.
+// Over page rows that no other screenshot shows, it goes where the page
+// beside the strip is plain. The last screenshot keeps its own: it shows
+// once, where the last screenshot has it.
 class EdgeTakes {
 public:
-    EdgeTakes(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
+    EdgeTakes(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k,
               LineBand band)
         : begin_(std::max(band.begin, cover.begin)), edge_(cover.edge), across_(cover.across) {
         const std::int32_t end = std::min(band.end, cover.end);
@@ -265,18 +206,15 @@ public:
 
 private:
     // Edge column c: the left strip's columns, then the right one's.
-    void takeColumn(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, std::size_t k,
-                    std::int32_t c, std::int32_t end) {
+    void takeColumn(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover,
+                    std::size_t k, std::int32_t c, std::int32_t end) {
         const std::int32_t x = c < edge_ ? c : across_ - 2 * edge_ + c;
         if (cover.panel[static_cast<std::size_t>(x)]) return;
         const std::uint32_t colour = cover.edgeColour[static_cast<std::size_t>(x)];
         const ScanLines& picture = pictures[k];
-        // What stays put (a side panel's text) is no indicator, which moves.
-        const auto stays = [&](std::int32_t line) { return (*cover.still)[at(line, across_, x)] != 0; };
         const auto off = [&](std::int32_t line) {
             return stillPixelsDiffer(picture.at(line, x), colour, picture.lossy);
         };
-        std::vector<Source> found;
         for (std::int32_t line = begin_; line < end;) {
             if (!off(line)) {
                 ++line;
@@ -284,22 +222,63 @@ private:
             }
             std::int32_t stop = line;
             while (stop < end && off(stop)) ++stop;
-            found.clear();
-            for (std::int32_t l = line; l < stop && !stays(l); ++l) {
-                const Source view = nearestPlainView(pictures, chain, cover, k, chain.offset(k) + l, x, colour);
-                if (view.kept) break;
-                found.push_back(view);
-            }
-            if (found.size() == static_cast<std::size_t>(stop - line))
-                for (std::int32_t l = line; l < stop; ++l)
-                    byLine_[static_cast<std::size_t>(l - begin_)].emplace_back(
-                        x, found[static_cast<std::size_t>(l - line)]);
+            takeStretch(pictures, chain, cover, k, x, line, stop);
             line = stop;
         }
     }
 
-    static Source nearestPlainView(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover,
-                                   std::size_t k, std::int32_t page, std::int32_t x, std::uint32_t colour) {
+    // A stretch [line, stop) of edge column x off the column's usual colour.
+    void takeStretch(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover,
+                     std::size_t k, std::int32_t x, std::int32_t line, std::int32_t stop) {
+        const std::uint32_t colour = cover.edgeColour[static_cast<std::size_t>(x)];
+        std::vector<Source> found;
+        bool unseen = false;
+        for (std::int32_t l = line; l < stop; ++l) {
+            // What stays put (a side panel's text) is no indicator, which moves.
+            if ((*cover.still)[at(l, across_, x)]) return;
+            const std::int32_t page = chain.offset(k) + l;
+            const Source view = nearestPlainView(pictures, chain, cover, k, page, x, colour);
+            // Another screenshot shows the page pixel, off the usual colour
+            // too: content at the edge.
+            if (view.kept && seenElsewhere(chain, cover, k, page, x)) return;
+            unseen = unseen || view.kept;
+            found.push_back(view.kept ? Source{-1, 0, colour, false} : view);
+        }
+        // Over page rows no other screenshot shows, the stretch is still an
+        // indicator when the page beside the strip is plain all along it:
+        // content that reaches the edge reaches inwards too. The page there
+        // is then the column's usual colour.
+        if (unseen && !plainBeside(pictures[k], cover, x, line, stop)) return;
+        for (std::int32_t l = line; l < stop; ++l)
+            byLine_[static_cast<std::size_t>(l - begin_)].emplace_back(x, found[static_cast<std::size_t>(l - line)]);
+    }
+
+    // Whether a picture of the chain other than k shows page line `page` at
+    // column x with nothing floating over it.
+    static bool seenElsewhere(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page,
+                              std::int32_t x) {
+        for (std::size_t other = chain.first(); other <= chain.last(); ++other) {
+            const std::int32_t line = page - chain.offset(other);
+            if (other != k && cover.content(line) && !cover.floatingAt(line, x)) return true;
+        }
+        return false;
+    }
+
+    // Whether the column just inside the edge strip of x's side is of its
+    // usual colour in lines [line - 1, stop + 1) of the picture.
+    bool plainBeside(const ScanLines& picture, const Cover& cover, std::int32_t x, std::int32_t line,
+                     std::int32_t stop) const {
+        const bool left = x < edge_;
+        const std::int32_t inner = left ? edge_ : across_ - edge_ - 1;
+        const std::uint32_t usual = cover.innerColour[left ? 0 : 1];
+        for (std::int32_t l = std::max(cover.begin, line - 1); l < std::min(cover.end, stop + 1); ++l)
+            if (stillPixelsDiffer(picture.at(l, inner), usual, picture.lossy)) return false;
+        return true;
+    }
+
+    static Source nearestPlainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain,
+                                   const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x,
+                                   std::uint32_t colour) {
         const std::size_t reach = chain.last() - chain.first();
         for (std::size_t d = 1; d <= reach; ++d)
             for (const std::size_t other : {k + d, k - d}) {
@@ -320,7 +299,7 @@ private:
 };
 
 // Whether anything of line `line` of picture k may change.
-bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::int32_t line) {
+bool lineMayChange(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t line) {
     if (cover.anyPanel && k != chain.first()) return true;
     if (k == chain.last()) return false;
     const std::int32_t lastLine = chain.offset(k) + line - chain.offset(chain.last());
@@ -331,7 +310,7 @@ bool lineMayChange(const Chain& chain, const Cover& cover, std::size_t k, std::i
 // all: where a picture shows no page beneath part of it (a short scroll, the
 // header of the next screenshot over it), the picture keeps all it covers, as
 // taken, rather than a part of a button beside the page.
-void patchPicture(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover, LineBand band,
+void patchPicture(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, LineBand band,
                   std::size_t k, std::vector<LinePatch>& patches) {
     std::vector<LinePatch> own;
     std::vector<bool> uncovering;
@@ -364,7 +343,7 @@ void patchPicture(const std::vector<ScanLines>& pictures, const Chain& chain, co
         if (!unseen || !uncovering[i]) patches.push_back(own[i]);
 }
 
-void patchChain(const std::vector<ScanLines>& pictures, const Chain& chain, const Cover& cover,
+void patchChain(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover,
                 const std::vector<LineBand>& bands, std::vector<LinePatch>& patches) {
     for (std::size_t k = chain.first(); k <= chain.last(); ++k)
         patchPicture(pictures, chain, cover, bands[k], k, patches);
@@ -378,13 +357,12 @@ std::vector<LinePatch> uncoverContent(const std::vector<ScanLines>& pictures, st
     std::vector<LinePatch> patches;
     if (furniture.still.empty()) return patches;
     Cover cover = coverOf(pictures[first], furniture);
-    cover.still = &furniture.still;
     for (std::size_t k = first; k <= last;) {
         std::size_t end = k;
         while (end < last && stitched[end]) ++end;
         if (end > k) {
-            const Chain chain(bands, k, end);
-            floatOver(cover, chain, pictures, furniture.still);
+            const StitchedChain chain(bands, k, end);
+            floatOver(cover, chain, pictures);
             patchChain(pictures, chain, cover, bands, patches);
         }
         k = end + 1;

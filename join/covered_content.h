@@ -34,23 +34,12 @@ struct LinePatch {
 // this share of its content pixels stays put (in tenths): a panel is there
 // from top to bottom; a button, and content that happens to stay put in a
 // few places, is not.
-inline constexpr int kPanelTenths = 9;
+inline constexpr std::int64_t kPanelTenths = 9;
 
-// Pixels beside something that floats, at most this many along a line or
-// down a column between two of its pixels, are taken as covered too: the
-// parts of a button of the page's own colour (the white "+" on a green
-// button) do not stay put as furniture, being the page's colour, yet they
-// are the button. Taking a few content pixels as covered costs nothing: they
-// are taken from another screenshot that shows the same page pixel.
-inline constexpr std::int32_t kCoveredGap = 24;
-
-// The rim of something floating is drawn blended with the page beneath it
-// (smoothed edges), so it differs in every screenshot and does not stay put:
-// the pixels this near what floats are taken as covered too.
-// In JPEG the encoder carries a colour a few pixels further (its blocks, and
-// colour kept at half resolution), so the rim is wider there.
-inline constexpr std::int32_t kBlendedRim = 2;
-inline constexpr std::int32_t kBlendedRimJpeg = 4;
+// A side panel lies at a side of the screen and takes at least this share of
+// its width: a thin line down the whole page (a timeline, a border) stays put
+// as a panel does, but it is the page's, and its dots move with it.
+inline constexpr std::int32_t kNarrowestPanelOneIn = 16;
 
 // The patches that show the pictures first to last, a run of one size
 // across with the furniture given, as their page is seen, for the seams

@@ -55,8 +55,8 @@ bool repeatsWithPeriod(const ScanLines& upper, LineBand upperContent, const Band
     // In the lower picture: lines [lowerContent.begin, to) against `period` below.
     const std::int32_t to = std::min(lowerContent.begin + best.overlap, lowerContent.end - period);
     const std::int32_t lowerCount = std::max(0, to - lowerContent.begin);
-    const std::int64_t content = upperFeatures.contentPixelsOf(from, upperCount) +
-                                 lowerFeatures.contentPixelsOf(lowerContent.begin, lowerCount);
+    const std::int64_t content =
+        upperFeatures.contentPixelsOf(from, upperCount) + lowerFeatures.contentPixelsOf(lowerContent.begin, lowerCount);
     // Too little to tell: the rival stands.
     if (upperFeatures.contentLinesOf(from, upperCount) + lowerFeatures.contentLinesOf(lowerContent.begin, lowerCount) <
         kLeastOverlapContentLines)

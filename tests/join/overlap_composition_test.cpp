@@ -362,6 +362,43 @@ TEST_F(OverlapComposition, AButtonOverRowsNoScreenshotShowsStaysWhole) {
                                {{seen.width - 5, seen.width - 2}});
 }
 
+// A button taller than the scroll steps (41 rows against steps of 25 to 30,
+// and of 10 to 18: the next screenshot still shows the button over most of
+// the page it covered) is taken off whole: no sliver of an earlier
+// screenshot's button stays in the page.
+TEST_F(OverlapComposition, AButtonTallerThanTheScrollStepIsTakenOffWhole) {
+    SeriesCase phone = seriesCases()[0];
+    const std::vector<std::vector<int>> stepSeries = {{6, 28, 25, 30, 27, 26, 29}, {6, 12, 15, 10, 18, 14, 16, 13}};
+    for (const std::vector<int>& steps : stepSeries) {
+        SCOPED_TRACE(::testing::Message() << "steps from " << steps[1]);
+        const std::vector<int> offsets = testing::offsetsOf(steps);
+        const Picture page = testing::longPage(phone.page);
+        const std::vector<Picture> screens = testing::screensOf(page, phone.screen, offsets);
+        ComposedPicture result;
+        const Picture joined = composed(settingsFor(writeScreens(screens, kPngFormatText), true), &result);
+        EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+        const Picture seen = testing::seenPage(page, phone.screen, offsets);
+        expectPageOutsideFurniture(joined, seen, {{seen.width - 5, seen.width - 2}});
+    }
+}
+
+// A thin line down the whole page (a timeline) stays at the same place in
+// every screenshot as a side panel does, but it is the page's: its dots come
+// back where the page has them, nothing painted over them.
+TEST_F(OverlapComposition, ATimelineDownThePageIsNotASidePanel) {
+    testing::PageShape shape{240, 1500, 7, 0, 0, 0, false, false, false, true};
+    shape.timeline = true;
+    const testing::ScreenShape screen{36, 28, 300, true, true, false};
+    const std::vector<int> offsets = testing::offsetsOf({6, 210, 170, 250});
+    const Picture page = testing::longPage(shape);
+    const std::vector<Picture> screens = testing::screensOf(page, screen, offsets);
+    ComposedPicture result;
+    const Picture joined = composed(settingsFor(writeScreens(screens, kPngFormatText), true), &result);
+    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+    const Picture expected = testing::stitchedPage(page, screen, offsets);
+    expectPageOutsideFurniture(joined, expected, testing::furnitureColumns(screen, expected.width));
+}
+
 // GDI+ writes JPEG at its default quality, 75, with colour at half the
 // resolution both ways (4:2:0), as chat apps send screenshots on.
 // The rows [first, end) of column x of a screen in the scroll indicator's grey.
@@ -376,9 +413,10 @@ std::pair<int, int> indicatorRows(const Picture& screen, int x) {
 }
 
 // A scroll indicator shows once, where the last screenshot has it; another
-// screenshot's stays only over page rows no other screenshot shows (here the
-// first one's, at the top of the page). Short steps far down a short page
-// put the fifth screenshot's indicator over rows the last one shows plainly.
+// screenshot's goes even over page rows no other screenshot shows (here the
+// first one's, at the top of the page), where the page beside the edge is
+// plain. Short steps far down a short page put the fifth screenshot's
+// indicator over rows the last one shows plainly.
 TEST_F(OverlapComposition, AScrollIndicatorShowsWhereTheLastScreenshotHasIt) {
     const testing::PageShape shape{240, 800, 9, 0, 0, 0, false, false, false, true};
     const testing::ScreenShape screen{36, 28, 300, true, true, false};
@@ -389,13 +427,12 @@ TEST_F(OverlapComposition, AScrollIndicatorShowsWhereTheLastScreenshotHasIt) {
     Picture expected = testing::seenPage(page, screen, offsets);
     ASSERT_EQ(joined.height, expected.height);
     const int x = expected.width - 4;
-    const auto [firstTop, firstEnd] = indicatorRows(screens.front(), x);
     const auto [lastTop, lastEnd] = indicatorRows(screens.back(), x);
     const int lastAt = expected.height - screens.back().height;
-    for (int column = expected.width - 5; column < expected.width - 2; ++column) {
-        for (int y = firstTop; y < firstEnd; ++y) expected.at(column, y) = 0xFF9A9A9Au;
+    for (int column = expected.width - 5; column < expected.width - 2; ++column)
         for (int y = lastTop; y < lastEnd; ++y) expected.at(column, lastAt + y) = 0xFF9A9A9Au;
-    }
+    // The first screenshot's indicator lies over rows only it shows.
+    EXPECT_LT(indicatorRows(screens.front(), x).first, screen.headerRows + offsets[1]);
     expectSamePixels(joined, expected);
     // The case is what it says: the fifth screenshot's indicator lies in the
     // rows it gives the long picture (those after its overlap with the fourth).

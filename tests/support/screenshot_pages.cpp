@@ -247,6 +247,12 @@ Picture longPage(const PageShape& shape) {
     } else {
         page = textPage(shape);
     }
+    if (shape.timeline) {
+        const int x = shape.width / 3;
+        fill(page, x, 0, 2, page.height, 0xFFB0B4BA);
+        for (int y = kTimelineDotEvery / 2; y + 6 < page.height; y += kTimelineDotEvery)
+            fill(page, x - 2, y, 6, 6, 0xFF2A7AE2);
+    }
     if (shape.markers)
         for (int row = 0; row < page.height; ++row) fill(page, 0, row, kMarkerWidth, 1, markerOf(row));
     return page;

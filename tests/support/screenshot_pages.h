@@ -31,7 +31,12 @@ struct PageShape {
     // A strip of kMarkerWidth pixels at the page's left edge whose colour
     // tells the page row (markerOf): every row of the page differs.
     bool markers = false;
+    // A timeline: a thin grey line down the whole page at a third of its
+    // width, with a dot on it every kTimelineDotEvery rows.
+    bool timeline = false;
 };
+
+inline constexpr int kTimelineDotEvery = 400;
 
 inline constexpr int kListRowHeight = 48;
 inline constexpr int kMarkerWidth = 3;

@@ -1,0 +1,116 @@
+#include "join/floating_pixels.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pixmora {
+namespace {
+
+std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) {
+    return static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
+}
+
+// The picture of the chain nearest k, other than it, that shows page line
+// `page` at column x where nothing stays put: its line, or -1 in `line` when
+// none does. `direction` +1 looks at the pictures after k, -1 before it.
+struct View {
+    std::size_t picture = 0;
+    std::int32_t line = -1;
+};
+
+View movingView(const StitchedChain& chain, const StillScreen& screen, std::size_t k, std::int32_t page,
+                std::int32_t x, int direction) {
+    for (std::size_t j = k;;) {
+        if (direction > 0 ? j == chain.last() : j == chain.first()) return {};
+        j = direction > 0 ? j + 1 : j - 1;
+        const std::int32_t line = page - chain.offset(j);
+        if (line < screen.begin || line >= screen.end) continue;
+        if (!(*screen.still)[at(line, screen.across, x)]) return {j, line};
+    }
+}
+
+// For each still pixel of the screen, how many views of the page pixels it
+// covers disagree with it, less how many agree. The page pixel under a still
+// pixel of picture k is seen again by the nearest pictures before and after
+// it that show it where nothing stays put: after a scroll shorter than a
+// button, the next picture still shows the button there, and a farther one
+// shows the page. Where something floats the views disagree with it; content
+// that merely happens to stay put agrees with its other views.
+std::vector<std::int32_t> stillVotes(const std::vector<ScanLines>& pictures, const StitchedChain& chain,
+                                     const StillScreen& screen) {
+    const std::vector<std::uint8_t>& still = *screen.still;
+    std::vector<std::int32_t> votes(still.size(), 0);
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k)
+        for (std::int32_t line = screen.begin; line < screen.end; ++line)
+            for (std::int32_t x = 0; x < screen.across; ++x) {
+                const std::size_t here = at(line, screen.across, x);
+                if (!still[here] || (*screen.panel)[static_cast<std::size_t>(x)]) continue;
+                for (const int direction : {-1, 1}) {
+                    const View view = movingView(chain, screen, k, chain.offset(k) + line, x, direction);
+                    if (view.line < 0) continue;
+                    const bool lossy = pictures[k].lossy || pictures[view.picture].lossy;
+                    // The views differ as still pixels may not: a faint line
+                    // that passed for still (JPEG) does not float where it
+                    // agrees.
+                    const bool differ =
+                        stillPixelsDiffer(pictures[k].at(line, x), pictures[view.picture].at(view.line, x), lossy);
+                    votes[here] += differ ? 1 : -1;
+                }
+            }
+    return votes;
+}
+
+// Marks the pixels between two marked ones at most kCoveredGap apart, in
+// `count` runs of `length` pixels `step` apart starting `stride` apart.
+void closeGaps(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t length, std::size_t stride,
+               std::size_t step) {
+    for (std::int32_t k = 0; k < count; ++k) {
+        std::int32_t last = -1;
+        for (std::int32_t i = 0; i < length; ++i) {
+            const std::size_t here = static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(i) * step;
+            if (!mask[here]) continue;
+            if (last >= 0 && i - last - 1 <= kCoveredGap)
+                for (std::int32_t j = last + 1; j < i; ++j)
+                    mask[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(j) * step] = 1;
+            last = i;
+        }
+    }
+}
+
+// Marks the pixels up to `rim` from a marked one, in `count` runs of
+// `length` pixels `step` apart starting `stride` apart.
+void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t length, std::size_t stride,
+           std::size_t step, std::int32_t rim) {
+    std::vector<std::uint8_t> run(static_cast<std::size_t>(length));
+    for (std::int32_t k = 0; k < count; ++k) {
+        const auto pixel = [&](std::int32_t i) -> std::uint8_t& {
+            return mask[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(i) * step];
+        };
+        for (std::int32_t i = 0; i < length; ++i) run[static_cast<std::size_t>(i)] = pixel(i);
+        for (std::int32_t i = 0; i < length; ++i) {
+            if (!run[static_cast<std::size_t>(i)]) continue;
+            for (std::int32_t j = std::max(0, i - rim); j <= std::min(length - 1, i + rim); ++j) pixel(j) = 1;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> floatingPixels(const std::vector<ScanLines>& pictures, const StitchedChain& chain,
+                                         const StillScreen& screen) {
+    const std::int32_t across = screen.across;
+    const std::int32_t length = screen.length;
+    const std::vector<std::int32_t> votes = stillVotes(pictures, chain, screen);
+    std::vector<std::uint8_t> floating(votes.size(), 0);
+    for (std::size_t k = 0; k < votes.size(); ++k) floating[k] = votes[k] > 0 ? 1 : 0;
+    closeGaps(floating, length, across, static_cast<std::size_t>(across), 1);
+    closeGaps(floating, across, length, 1, static_cast<std::size_t>(across));
+    bool lossy = false;
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k) lossy = lossy || pictures[k].lossy;
+    const std::int32_t rim = lossy ? kBlendedRimJpeg : kBlendedRim;
+    widen(floating, length, across, static_cast<std::size_t>(across), 1, rim);
+    widen(floating, across, length, 1, static_cast<std::size_t>(across), rim);
+    return floating;
+}
+
+}  // namespace pixmora
