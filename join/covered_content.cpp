@@ -29,7 +29,15 @@ struct Cover {
     std::vector<std::uint32_t> edgeColour;             // each edge column's usual colour
     std::uint32_t innerColour[2] = {0, 0};             // the usual colour of the columns just inside each strip
 
+    std::size_t first = 0;        // the run's first picture
+    std::vector<LineBand> shown;  // each picture's own content lines, the run's first picture first
+
     bool content(std::int32_t line) const { return line >= begin && line < end; }
+    // Whether picture k shows the page on `line`: within its own bars too.
+    bool shows(std::size_t k, std::int32_t line) const {
+        const LineBand band = shown[k - first];
+        return content(line) && line >= band.begin && line < band.end;
+    }
     bool atEdge(std::int32_t x) const { return x < edge || x >= across - edge; }
     bool floatingAt(std::int32_t line, std::int32_t x) const { return content(line) && floating[at(line, across, x)]; }
     bool anyFloatingOn(std::int32_t line) const {
@@ -84,6 +92,7 @@ Cover coverOf(const ScanLines& first, const RunFurniture& furniture) {
     cover.across = first.across;
     cover.begin = furniture.header;
     cover.end = first.length - furniture.footer;
+
     cover.still = &furniture.still;
     const std::int32_t across = cover.across;
     cover.panel = panelColumns(stillColumns(furniture, across, cover.begin, cover.end, cover.anyStill));
@@ -109,7 +118,8 @@ Cover coverOf(const ScanLines& first, const RunFurniture& furniture) {
 void floatOver(Cover& cover, const StitchedChain& chain, const std::vector<ScanLines>& pictures) {
     const std::int32_t across = cover.across;
     const std::int32_t length = pictures[chain.first()].length;
-    const StillScreen screen{across, length, cover.begin, cover.end, cover.still, &cover.panel};
+    const StillScreen screen{across,      length,       cover.begin,  cover.end,
+                             cover.still, &cover.panel, &cover.shown, cover.first};
     cover.floating =
         cover.anyStill ? floatingPixels(pictures, chain, screen) : std::vector<std::uint8_t>(cover.still->size(), 0);
     cover.floatingLine.assign(static_cast<std::size_t>(length), 0);
@@ -143,7 +153,7 @@ Source uncovered(const StitchedChain& chain, const Cover& cover, std::size_t k, 
             // k - d wraps around past the chain's first picture: beyond its last.
             if (other < chain.first() || other > chain.last()) continue;
             const std::int32_t line = page - chain.offset(other);
-            if (cover.content(line) && !cover.floatingAt(line, x))
+            if (cover.shows(other, line) && !cover.floatingAt(line, x))
                 return {static_cast<std::ptrdiff_t>(other), line, 0, false, true, false};
         }
     return {-1, 0, 0, true, false, true};
@@ -151,8 +161,13 @@ Source uncovered(const StitchedChain& chain, const Cover& cover, std::size_t k, 
 
 // Where pixel x of line `line` of picture k comes from on the page as seen.
 Source sourceOf(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t line, std::int32_t x) {
-    if (cover.panel[static_cast<std::size_t>(x)])
-        return k == chain.first() ? Source{} : Source{-1, 0, cover.panelColour[static_cast<std::size_t>(x)], false};
+    // Below the first picture a panel shows only its background: what stays
+    // put in it (its icons) is painted over, what moves (a frozen row's
+    // column letters, which move with their columns) is the page's.
+    if (cover.panel[static_cast<std::size_t>(x)]) {
+        if (k == chain.first() || !(*cover.still)[at(line, cover.across, x)]) return {};
+        return Source{-1, 0, cover.panelColour[static_cast<std::size_t>(x)], false};
+    }
     if (k == chain.last()) return {};
     const std::int32_t page = chain.offset(k) + line;
     const std::int32_t lastLine = page - chain.offset(chain.last());
@@ -166,7 +181,7 @@ Source sourceOf(const StitchedChain& chain, const Cover& cover, std::size_t k, s
 Source plainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k,
                  std::size_t j, std::int32_t page, std::int32_t x, std::uint32_t colour) {
     const std::int32_t line = page - chain.offset(j);
-    if (!cover.content(line) || cover.floatingAt(line, x)) return {};
+    if (!cover.shows(j, line) || cover.floatingAt(line, x)) return {};
     if (stillPixelsDiffer(pictures[j].at(line, x), colour, pictures[j].lossy || pictures[k].lossy)) return {};
     return {static_cast<std::ptrdiff_t>(j), line, 0, false};
 }
@@ -259,7 +274,7 @@ private:
                               std::int32_t x) {
         for (std::size_t other = chain.first(); other <= chain.last(); ++other) {
             const std::int32_t line = page - chain.offset(other);
-            if (other != k && cover.content(line) && !cover.floatingAt(line, x)) return true;
+            if (other != k && cover.shows(other, line) && !cover.floatingAt(line, x)) return true;
         }
         return false;
     }
@@ -352,11 +367,14 @@ void patchChain(const std::vector<ScanLines>& pictures, const StitchedChain& cha
 }  // namespace
 
 std::vector<LinePatch> uncoverContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
-                                      const RunFurniture& furniture, const std::vector<LineBand>& bands,
-                                      const std::vector<bool>& stitched) {
+                                      const RunFurniture& furniture, const StitchedRun& run) {
+    const std::vector<LineBand>& bands = run.bands;
+    const std::vector<bool>& stitched = run.stitched;
     std::vector<LinePatch> patches;
     if (furniture.still.empty()) return patches;
     Cover cover = coverOf(pictures[first], furniture);
+    cover.first = first;
+    cover.shown = run.shown;
     for (std::size_t k = first; k <= last;) {
         std::size_t end = k;
         while (end < last && stitched[end]) ++end;

@@ -41,12 +41,20 @@ inline constexpr std::int64_t kPanelTenths = 9;
 // as a panel does, but it is the page's, and its dots move with it.
 inline constexpr std::int32_t kNarrowestPanelOneIn = 16;
 
+// How the pictures of a run were stitched: the lines of each that show the
+// page (`shown`, the run's first picture first: between its bars, and after
+// furniture of its own at the top of an overlap, such as a sticky section
+// header), the lines `bands[k]` each picture k keeps, and the seams stitched
+// (`stitched[k]`: picture k and k + 1 are one picture now).
+struct StitchedRun {
+    const std::vector<LineBand>& shown;
+    const std::vector<LineBand>& bands;
+    const std::vector<bool>& stitched;
+};
+
 // The patches that show the pictures first to last, a run of one size
-// across with the furniture given, as their page is seen, for the seams
-// stitched (`stitched[k]`: picture k and k + 1 are one picture now), the
-// lines `bands[k]` of each picture k kept.
+// across with the furniture given, as their page is seen.
 std::vector<LinePatch> uncoverContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
-                                      const RunFurniture& furniture, const std::vector<LineBand>& bands,
-                                      const std::vector<bool>& stitched);
+                                      const RunFurniture& furniture, const StitchedRun& run);
 
 }  // namespace pixmora

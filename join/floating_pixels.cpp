@@ -18,13 +18,14 @@ struct View {
     std::int32_t line = -1;
 };
 
-View movingView(const StitchedChain& chain, const StillScreen& screen, std::size_t k, std::int32_t page,
-                std::int32_t x, int direction) {
+View movingView(const StitchedChain& chain, const StillScreen& screen, std::size_t k, std::int32_t page, std::int32_t x,
+                int direction) {
     for (std::size_t j = k;;) {
         if (direction > 0 ? j == chain.last() : j == chain.first()) return {};
         j = direction > 0 ? j + 1 : j - 1;
         const std::int32_t line = page - chain.offset(j);
-        if (line < screen.begin || line >= screen.end) continue;
+        const LineBand shown = (*screen.shown)[j - screen.first];
+        if (line < std::max(screen.begin, shown.begin) || line >= std::min(screen.end, shown.end)) continue;
         if (!(*screen.still)[at(line, screen.across, x)]) return {j, line};
     }
 }
@@ -40,8 +41,10 @@ std::vector<std::int32_t> stillVotes(const std::vector<ScanLines>& pictures, con
                                      const StillScreen& screen) {
     const std::vector<std::uint8_t>& still = *screen.still;
     std::vector<std::int32_t> votes(still.size(), 0);
-    for (std::size_t k = chain.first(); k <= chain.last(); ++k)
-        for (std::int32_t line = screen.begin; line < screen.end; ++line)
+    for (std::size_t k = chain.first(); k <= chain.last(); ++k) {
+        // Only lines that show the page in picture k (not a sticky header of its own).
+        const LineBand shown = (*screen.shown)[k - screen.first];
+        for (std::int32_t line = std::max(screen.begin, shown.begin); line < std::min(screen.end, shown.end); ++line)
             for (std::int32_t x = 0; x < screen.across; ++x) {
                 const std::size_t here = at(line, screen.across, x);
                 if (!still[here] || (*screen.panel)[static_cast<std::size_t>(x)]) continue;
@@ -57,6 +60,7 @@ std::vector<std::int32_t> stillVotes(const std::vector<ScanLines>& pictures, con
                     votes[here] += differ ? 1 : -1;
                 }
             }
+    }
     return votes;
 }
 
@@ -94,6 +98,18 @@ void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t len
     }
 }
 
+// What floats over a page is compact (a button, a badge). A line on which
+// the pixels that would float reach across more than half the width is a
+// band the app draws across the screen (a section header that sticks under
+// the title bar, its letter changing as the page scrolls): the screenshot's
+// own furniture where it sticks, not something to show once.
+void keepBandsOut(std::vector<std::uint8_t>& floating, std::int32_t across, std::int32_t length) {
+    for (std::int32_t line = 0; line < length; ++line) {
+        const auto row = floating.begin() + static_cast<std::ptrdiff_t>(at(line, across, 0));
+        if (2 * std::count(row, row + across, std::uint8_t{1}) > across) std::fill(row, row + across, std::uint8_t{0});
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> floatingPixels(const std::vector<ScanLines>& pictures, const StitchedChain& chain,
@@ -103,6 +119,7 @@ std::vector<std::uint8_t> floatingPixels(const std::vector<ScanLines>& pictures,
     const std::vector<std::int32_t> votes = stillVotes(pictures, chain, screen);
     std::vector<std::uint8_t> floating(votes.size(), 0);
     for (std::size_t k = 0; k < votes.size(); ++k) floating[k] = votes[k] > 0 ? 1 : 0;
+    keepBandsOut(floating, across, length);
     closeGaps(floating, length, across, static_cast<std::size_t>(across), 1);
     closeGaps(floating, across, length, 1, static_cast<std::size_t>(across));
     bool lossy = false;

@@ -2,6 +2,7 @@
 // What floats over the page in a chain of stitched screenshots (a round
 // button above the input bar), told from content that merely stays put (a
 // chat bubble's colour at the same place in every screenshot).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,9 +28,10 @@ inline constexpr std::int32_t kBlendedRim = 2;
 inline constexpr std::int32_t kBlendedRimJpeg = 4;
 
 // The screen the chain's pictures share: its size, the content lines
-// [begin, end) between the bars, the run's still pixels (one byte a pixel,
-// line after line, 1 where it stays put) and the columns of a side panel
-// (one byte a column), which never float.
+// [begin, end) between the bars every picture has, the run's still pixels
+// (one byte a pixel, line after line, 1 where it stays put), the columns of
+// a side panel (one byte a column), which never float, and each picture's
+// own content lines (`shown`, the run's picture `first` first).
 struct StillScreen {
     std::int32_t across = 0;
     std::int32_t length = 0;
@@ -37,6 +39,8 @@ struct StillScreen {
     std::int32_t end = 0;
     const std::vector<std::uint8_t>* still = nullptr;
     const std::vector<std::uint8_t>* panel = nullptr;
+    const std::vector<LineBand>* shown = nullptr;
+    std::size_t first = 0;
 };
 
 // One byte a pixel of the screen, line after line: 1 where something floats

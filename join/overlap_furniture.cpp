@@ -190,6 +190,27 @@ void keepStillOverContent(std::vector<std::uint8_t>& still, const std::vector<Sc
     if (lossy) widenStill(still, length, across, begin, end);
 }
 
+// The bars two neighbouring screenshots share: the lines at their top and at
+// their bottom that stay put between them.
+struct PairBars {
+    std::int32_t header = 0;
+    std::int32_t footer = 0;
+};
+
+PairBars pairBars(const std::vector<ScanLines>& pictures, std::size_t k) {
+    const std::int32_t most = std::min(pictures[k].length, pictures[k + 1].length) / kMostOwnBarOneIn;
+    const std::int32_t across = pictures[k].across;
+    const bool lossy = pictures[k].lossy || pictures[k + 1].lossy;
+    PairBars bars;
+    for (const bool fromBottom : {false, true}) {
+        const std::vector<std::uint8_t> still = stillPixels(pictures, k, k + 1, most, fromBottom);
+        std::int32_t band = stillBand(still, most, across, fromBottom, most);
+        if (lossy) band = withBlockEdge(still, most, across, fromBottom, band, most);
+        (fromBottom ? bars.footer : bars.header) = band;
+    }
+    return bars;
+}
+
 }  // namespace
 
 RunFurniture findFurniture(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last) {
@@ -212,10 +233,29 @@ RunFurniture findFurniture(const std::vector<ScanLines>& pictures, std::size_t f
     const std::vector<std::uint8_t>& atBottom = sameLength ? top : bottom;
     furniture.footer = stillBand(atBottom, shortest, across, true, most);
     if (lossy) furniture.footer = withBlockEdge(atBottom, shortest, across, true, furniture.footer, most);
+    for (std::size_t k = first; k <= last; ++k)
+        furniture.content.push_back({furniture.header, pictures[k].length - furniture.footer});
     if (!sameLength) return furniture;
     keepStillOverContent(top, pictures, first, last, furniture.header, shortest - furniture.footer);
     furniture.still = std::move(top);
     return furniture;
+}
+
+std::vector<LineBand> ownContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
+                                 const RunFurniture& furniture) {
+    std::vector<PairBars> pairs;
+    for (std::size_t k = first; k < last; ++k) pairs.push_back(pairBars(pictures, k));
+    std::vector<LineBand> content;
+    for (std::size_t k = first; k <= last; ++k) {
+        PairBars bars{furniture.header, furniture.footer};
+        for (const std::size_t pair : {k - 1, k})
+            if (pair >= first && pair < last) {
+                bars.header = std::max(bars.header, pairs[pair - first].header);
+                bars.footer = std::max(bars.footer, pairs[pair - first].footer);
+            }
+        content.push_back({bars.header, pictures[k].length - bars.footer});
+    }
+    return content;
 }
 
 }  // namespace pixmora

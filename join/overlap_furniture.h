@@ -18,6 +18,10 @@ namespace pixmora {
 // content that happens to stay (or pictures that are the same throughout).
 inline constexpr int kMostFurnitureOneIn = 3;
 
+// A screenshot's own bars may take more: an on-screen keyboard with the
+// input bar on it fills nearly half of a phone's screen.
+inline constexpr int kMostOwnBarOneIn = 2;
+
 // The pixels of a header line that change from one screenshot to another (a
 // clock, a battery level, a signal) are small parts: all the header's changing
 // pixels lie in at most this share of its columns. Lines of a page differ
@@ -29,14 +33,28 @@ inline constexpr int kChangingColumnsOneIn = 4;
 // same place in every picture of the run and not of the page's background
 // colour (1) or not (0), the run's first picture's length times the width
 // across, line after line. Empty when the pictures of the run differ in
-// length (then nothing inside is left out).
+// length (then nothing inside is left out). `content` gives each picture's
+// content lines between the header and the footer, the run's first picture
+// first.
 struct RunFurniture {
     std::int32_t header = 0;
     std::int32_t footer = 0;
     std::vector<std::uint8_t> still;
+    std::vector<LineBand> content;
 };
 
 // The furniture of pictures first to last, a run of one size across.
 RunFurniture findFurniture(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last);
+
+// Each picture's content lines between bars of its own, for a run whose bars
+// change from one screenshot to the next (a large title that collapses once
+// the page scrolls, a keyboard that opens): a picture's header is the lines
+// at its top that stay put between it and a neighbour, the taller of the two
+// bands for a picture between two, and likewise its footer. Two screenshots
+// can share page lines by chance too (a list scrolled by nearly whole rows),
+// so these bars are asked for only where the run's bars find no overlap; and
+// they are never shorter than the run's (`furniture`).
+std::vector<LineBand> ownContent(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
+                                 const RunFurniture& furniture);
 
 }  // namespace pixmora

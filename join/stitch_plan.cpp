@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "join/overlap_features.h"
 #include "join/overlap_fit.h"
 #include "join/overlap_furniture.h"
+#include "join/seam_fit.h"
 
 namespace pixmora {
 namespace {
@@ -28,25 +28,25 @@ SeamProblem seamProblemOf(FitProblem problem) {
 // Stitches the seams of one run of at least two pictures.
 void stitchRun(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last, StitchPlan& plan) {
     const RunFurniture furniture = findFurniture(pictures, first, last);
-    const auto content = [&](std::size_t k) {
-        return LineBand{furniture.header, pictures[k].length - furniture.footer};
-    };
-    // Each picture's features are read once, for both its seams.
-    std::vector<BandFeatures> features;
-    for (std::size_t k = first; k <= last; ++k)
-        features.push_back(featuresOf(pictures[k], content(k), furniture.still));
+    SeamFitter fitter(pictures, first, last, furniture);
+    // The lines of each picture that show the page, as its seams found them.
+    std::vector<LineBand> shown = furniture.content;
     for (std::size_t k = first; k < last; ++k) {
-        const PairFit fit = fitPairUsing(pictures[k], content(k), features[k - first], pictures[k + 1], content(k + 1),
-                                         features[k + 1 - first], furniture.still);
-        if (!fit.found) {
-            plan.notStitched.push_back({k, seamProblemOf(fit.problem)});
+        const SeamFit seam = fitter.fit(k);
+        if (!seam.fit.found) {
+            plan.notStitched.push_back({k, seamProblemOf(seam.fit.problem)});
             continue;
         }
         plan.stitched[k] = true;
-        plan.bands[k].end = pictures[k].length - furniture.footer;
-        plan.bands[k + 1].begin = furniture.header + fit.overlap;
+        plan.bands[k].end = seam.upper.end;
+        plan.bands[k + 1].begin = seam.lower.begin + seam.fit.overlap;
+        LineBand& upper = shown[k - first];
+        LineBand& lower = shown[k + 1 - first];
+        upper = {std::max(upper.begin, seam.upper.begin), std::min(upper.end, seam.upper.end)};
+        lower = {std::max(lower.begin, seam.lower.begin + seam.lowerFurniture), std::min(lower.end, seam.lower.end)};
     }
-    const std::vector<LinePatch> patches = uncoverContent(pictures, first, last, furniture, plan.bands, plan.stitched);
+    const std::vector<LinePatch> patches =
+        uncoverContent(pictures, first, last, furniture, {shown, plan.bands, plan.stitched});
     plan.patches.insert(plan.patches.end(), patches.begin(), patches.end());
 }
 

@@ -17,7 +17,8 @@ public:
     StitchedChain(const std::vector<LineBand>& bands, std::size_t first, std::size_t last)
         : first_(first), last_(last) {
         offsets_.push_back(0);
-        for (std::size_t k = first; k < last; ++k) offsets_.push_back(offsets_.back() + bands[k].end - bands[k + 1].begin);
+        for (std::size_t k = first; k < last; ++k)
+            offsets_.push_back(offsets_.back() + bands[k].end - bands[k + 1].begin);
     }
     std::size_t first() const { return first_; }
     std::size_t last() const { return last_; }

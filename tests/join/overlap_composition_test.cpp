@@ -15,6 +15,7 @@
 #include "join/scan_lines.h"
 #include "join/stitch_plan.h"
 #include "tests/support/composition_support.h"
+#include "tests/support/stitching_fixture.h"
 #include "tests/support/screenshot_pages.h"
 #include "tests/support/test_pictures.h"
 
@@ -23,49 +24,9 @@ namespace {
 
 using testing::Picture;
 
-constexpr std::uint32_t kBarWindowsColour = 0x00C0FF;  // 0x00BBGGRR: orange
 constexpr std::uint32_t kBar = 0xFFFFC000;
 
-class OverlapComposition : public testing::PictureFolderTest {
-protected:
-    // Writes the screens as files of one format and gives their paths.
-    std::vector<std::string> writeScreens(const std::vector<Picture>& screens, const char* format,
-                                          const std::string& stem = "shot") {
-        std::vector<std::string> paths;
-        const std::string ending = format == std::string(kJpegFormatText) ? ".jpg" : ".png";
-        for (std::size_t k = 0; k < screens.size(); ++k)
-            paths.push_back(write(stem + std::to_string(k + 1) + ending, screens[k], format));
-        return paths;
-    }
-
-    // The pictures stacked (or side by side) with the overlaps removed, bars of
-    // `thickness` pixels; the first four in the slots, the rest after them.
-    static JoinSettings settingsFor(const std::vector<std::string>& paths, bool stacked, double thickness = 0) {
-        JoinSettings settings;
-        for (std::size_t k = 0; k < paths.size(); ++k) {
-            if (k < 4)
-                settings.slotPaths[k] = paths[k];
-            else
-                settings.morePaths.push_back(paths[k]);
-        }
-        settings.count = static_cast<int>(std::min<std::size_t>(paths.size(), 4));
-        settings.stacked = stacked;
-        settings.removeOverlap = true;
-        settings.thickness = thickness;
-        settings.border = thickness > 0;
-        settings.colour = kBarWindowsColour;
-        return settings;
-    }
-
-    static Picture composed(const JoinSettings& settings, ComposedPicture* result = nullptr) {
-        ComposedPicture picture = composeJoin(settings);
-        EXPECT_EQ(picture.problem, ComposeProblem::none);
-        const testing::DecodedPicture decoded = testing::decodePicture(picture.bytes);
-        EXPECT_TRUE(decoded.loaded);
-        if (result) *result = std::move(picture);
-        return decoded.picture;
-    }
-};
+class OverlapComposition : public testing::StitchingTest {};
 
 void expectSamePixels(const Picture& actual, const Picture& expected) {
     ASSERT_EQ(actual.width, expected.width);

@@ -3,52 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/support/page_drawing.h"
 #include "tests/support/picture_text.h"
 
 namespace pixmora::testing {
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-constexpr std::uint32_t kInk = 0xFF303030;
-
-// A small generator of its own, so that a page is the same on every system.
-class Numbers {
-public:
-    explicit Numbers(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
-    int below(int n) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(n));
-    }
-
-private:
-    std::uint32_t state_;
-};
-
-void fill(Picture& picture, int x, int y, int width, int height, std::uint32_t colour) {
-    for (int row = std::max(0, y); row < std::min(picture.height, y + height); ++row)
-        for (int column = std::max(0, x); column < std::min(picture.width, x + width); ++column)
-            picture.at(column, row) = colour;
-}
-
-// A line of text between `left` and `right`: words of marks with gaps,
-// glyph-like strokes, 14 rows.
-void putTextLine(Picture& page, int y, int left, int right, Numbers& numbers) {
-    int x = left + numbers.below(8);
-    const int end = right - numbers.below((right - left) / 3);
-    while (x < end) {
-        const int word = 8 + numbers.below(34);
-        // Strokes whose ends and gaps vary from column to column and row to
-        // row, as glyphs do: no two rows of a line are alike.
-        for (int column = x; column < std::min(x + word, end); ++column) {
-            const int top = y + 2 + (column * 7 + word) % 3;
-            const int bottom = y + 10 + (column * 5 + word) % 3;
-            if ((column + word) % 4 == 0) continue;
-            for (int row = top; row < bottom; ++row)
-                if ((column * 3 + row * 5 + word) % 7 != 0) fill(page, column, row, 1, 1, kInk);
-        }
-        x += word + 5 + numbers.below(4);
-    }
-}
+constexpr std::uint32_t kWhite = kPageWhite;
 
 // A block with a darker outline: a photo, whose texture changes from row to
 // row, or a flat card with a line of text.
@@ -84,25 +45,6 @@ void copyRows(const Picture& from, int fromRow, Picture& to, int toRow, int rows
     for (int r = 0; r < rows; ++r)
         std::copy_n(from.pixels.begin() + static_cast<std::ptrdiff_t>(fromRow + r) * from.width, from.width,
                     to.pixels.begin() + static_cast<std::ptrdiff_t>(toRow + r) * to.width);
-}
-
-// Digits and ':' in a font of 3 x 5 dots, each row of a glyph three bits.
-constexpr std::uint8_t kGlyphs[11][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
-                                         {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1},
-                                         {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {0, 2, 0, 2, 0}};
-
-// Draws digits and colons with dots of `dot` x `dot` pixels; gives the width.
-int putDigits(Picture& picture, int x, int y, const std::string& text, int dot, std::uint32_t colour) {
-    int at = x;
-    for (const char c : text) {
-        const int glyph = c == ':' ? 10 : c - '0';
-        for (int row = 0; row < 5; ++row)
-            for (int column = 0; column < 3; ++column)
-                if (kGlyphs[glyph][row] & (4 >> column))
-                    fill(picture, at + column * dot, y + row * dot, dot, dot, colour);
-        at += 4 * dot;
-    }
-    return at - x;
 }
 
 // The status bar with a clock and a battery, the title bar with a title, as
