@@ -40,8 +40,7 @@ SeamFit SeamFitter::fit(std::size_t k) {
             // counted from the first line compared, and the lines left out
             // belong to it.
             const std::int32_t left = std::max(0, seam.lower.end - seam.lower.begin) / kChangingBandOneIn;
-            PairFit without =
-                fitBands(k, seam.upper, {seam.lower.begin + left, seam.lower.end}, nullptr, nullptr);
+            PairFit without = fitBands(k, seam.upper, {seam.lower.begin + left, seam.lower.end}, nullptr, nullptr);
             if (without.found) without.overlap += left;
             seam.fit = without;
         }

@@ -50,8 +50,8 @@ private:
     std::size_t first_;
     std::size_t last_;
     const RunFurniture& furniture_;
-    std::vector<BandFeatures> features_;          // each picture's, between the run's bars
-    std::optional<std::vector<LineBand>> own_;    // each picture's content between its own bars
+    std::vector<BandFeatures> features_;        // each picture's, between the run's bars
+    std::optional<std::vector<LineBand>> own_;  // each picture's content between its own bars
 };
 
 }  // namespace pixmora

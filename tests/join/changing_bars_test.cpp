@@ -76,6 +76,22 @@ TEST_F(ChangingBars, EveryPageRowComesBackOnceInOrder) {
     }
 }
 
+// A spreadsheet scrolled sideways: the frozen row numbers and first column
+// show once, at the left, and the row of column numbers along the top, whose
+// grey stays put while its numbers move with their columns, comes back as
+// the sheet has it: no number painted over.
+TEST_F(ChangingBars, AFrozenRowOfColumnNumbersComesBackWhole) {
+    const testing::AppSeries series = testing::frozenPaneSeries({120, 150, 100, 170});
+    ComposedPicture result;
+    const Picture joined = composed(settingsFor(writeScreens(series.screens, kPngFormatText), false), &result);
+    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+    ASSERT_EQ(joined.width, testing::kFrozenColumnsWidth + series.endRow - series.firstRow);
+    for (int y = 0; y < testing::kLetterRowHeight; ++y)
+        for (int x = testing::kFrozenColumnsWidth; x < joined.width; ++x)
+            ASSERT_EQ(joined.at(x, y), series.page.at(series.firstRow + x - testing::kFrozenColumnsWidth, y))
+                << "(" << x << ", " << y << ")";
+}
+
 // A toast over the page in one screenshot, over rows its neighbour shows
 // too: the pair is reported and joined as it is, not stitched at a shift the
 // toast makes up; the pairs without the toast are stitched.

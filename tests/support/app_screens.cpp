@@ -55,7 +55,8 @@ Picture plainScreen(const Picture& page, int offset, int shot) {
     Picture screen = solidPicture(kAppScreenWidth, kAppScreenHeight, kPageWhite);
     putStatusBar(screen, shot);
     putTitleBar(screen, kStatusRows, kTitleRows, 0xFFF7F7F7);
-    putPageRows(screen, page, offset, kStatusRows + kTitleRows, kAppScreenHeight - kStatusRows - kTitleRows - kInputRows);
+    putPageRows(screen, page, offset, kStatusRows + kTitleRows,
+                kAppScreenHeight - kStatusRows - kTitleRows - kInputRows);
     putInputBar(screen, kAppScreenHeight - kInputRows);
     return screen;
 }
@@ -227,7 +228,7 @@ namespace {
 
 constexpr int kSheetWidth = 400;
 constexpr int kSheetHeight = 300;
-constexpr int kSheetColumn = 64;
+constexpr int kSheetColumn = 100;
 constexpr int kSheetRow = 20;
 constexpr std::uint32_t kSheetGrey = 0xFFE8EAED;
 constexpr std::uint32_t kGridLine = 0xFFD0D3D8;
@@ -241,7 +242,7 @@ Picture sheetColumns(int columns) {
     fill(sheet, 0, 0, sheet.width, kLetterRowHeight, kSheetGrey);
     for (int c = 0; c < columns; ++c) {
         const int left = c * kSheetColumn;
-        putDigits(sheet, left + 24, 5, std::to_string(c + 2), 2, 0xFF5F6368);
+        putDigits(sheet, left + 46, 5, std::to_string(c % 9 + 1), 2, 0xFF5F6368);
         fill(sheet, left + kSheetColumn - 1, 0, 1, kSheetHeight, kGridLine);
         for (int row = kLetterRowHeight; row + kSheetRow <= kSheetHeight - 6; row += kSheetRow) {
             fill(sheet, left, row + kSheetRow - 1, kSheetColumn, 1, kGridLine);
