@@ -92,6 +92,28 @@ TEST_F(ChangingBars, AFrozenRowOfColumnNumbersComesBackWhole) {
                 << "(" << x << ", " << y << ")";
 }
 
+// A settings list whose rows differ only in their number, every switch on,
+// saved as JPEG at quality 75 with colour at half resolution (as a chat app
+// passes screenshots on): each pair is stitched where the numbers match too,
+// or reported as content that repeats and joined as it is; never stitched
+// at a shift of whole rows, which would change the picture's height by rows.
+TEST_F(ChangingBars, AJpegListWhoseRowsDifferInTheirNumberIsStitchedAtItsShiftOrReported) {
+    const std::vector<int> steps = {150, 210, 170, 230};
+    const testing::SettingsSeries series = testing::settingsListSeries(steps);
+    JoinSettings settings = settingsFor(writeScreens(series.screens, kJpegFormatText), true);
+    settings.outputFormat = std::string(kPngFormatText);
+    ComposedPicture result;
+    const Picture joined = composed(settings, &result);
+    // A seam joined as it is keeps both screenshots' bars and the rows the
+    // overlap would have removed.
+    int extra = 0;
+    for (const UnstitchedSeam& seam : result.seamsWithoutOverlap) {
+        EXPECT_EQ(seam.problem, SeamProblem::contentRepeats);
+        extra += testing::kAppScreenHeight - steps[seam.seam];
+    }
+    EXPECT_EQ(joined.height, series.seen.height + extra);
+}
+
 // A toast over the page in one screenshot, over rows its neighbour shows
 // too: the pair is reported and joined as it is, not stitched at a shift the
 // toast makes up; the pairs without the toast are stitched.

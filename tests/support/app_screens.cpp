@@ -290,4 +290,37 @@ AppSeries frozenPaneSeries(const std::vector<int>& steps) {
     return series;
 }
 
+namespace {
+
+// A settings row: an icon, a label alike in every row, the row's number and
+// a switch that is on.
+void putSettingsRow(Picture& page, int y, int number) {
+    fill(page, 14, y + 12, 32, 32, 0xFF5B8DEF);
+    fill(page, 22, y + 20, 16, 16, kPageWhite);
+    Numbers same(21);
+    putTextLine(page, y + 10, 58, 58 + kAppScreenWidth / 3, same);
+    putDigits(page, 58, y + 32, std::to_string(number), 2, 0xFF8A8A8A);
+    fill(page, kAppScreenWidth - 58, y + 17, 44, 22, 0xFF34C759);
+    fill(page, kAppScreenWidth - 36, y + 19, 18, 18, kPageWhite);
+    fill(page, 58, y + kSettingsRowHeight - 1, kAppScreenWidth - 58, 1, 0xFFE0E0E0);
+}
+
+}  // namespace
+
+SettingsSeries settingsListSeries(const std::vector<int>& steps) {
+    const std::vector<int> offsets = offsetsOf(steps);
+    Picture page = solidPicture(kAppScreenWidth, offsets.back() + kAppScreenHeight, kPageWhite);
+    for (int y = 0, row = 0; y < page.height; y += kSettingsRowHeight, ++row) putSettingsRow(page, y, 100 + row * 7);
+    SettingsSeries series;
+    for (std::size_t k = 0; k < offsets.size(); ++k) series.screens.push_back(plainScreen(page, offsets[k], 0));
+    // The long picture: the first screen's header, the page, the footer.
+    const int rows = offsets.back() + kPlainWindow - offsets.front();
+    series.seen = solidPicture(kAppScreenWidth, kStatusRows + kTitleRows + rows + kInputRows, kPageWhite);
+    putStatusBar(series.seen, 0);
+    putTitleBar(series.seen, kStatusRows, kTitleRows, 0xFFF7F7F7);
+    putPageRows(series.seen, page, offsets.front(), kStatusRows + kTitleRows, rows);
+    putInputBar(series.seen, series.seen.height - kInputRows);
+    return series;
+}
+
 }  // namespace pixmora::testing

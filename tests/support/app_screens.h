@@ -57,6 +57,17 @@ AppSeries frozenPaneSeries(const std::vector<int>& steps);
 inline constexpr int kLetterRowHeight = 20;
 inline constexpr int kFrozenColumnsWidth = 110;
 
+// A settings list whose rows are alike in everything (icon, label, a switch
+// that is on) but their number, as chat apps pass screenshots on: `seen`
+// is the long picture the series must give (the first screenshot's bars,
+// the page's rows once, the footer).
+struct SettingsSeries {
+    std::vector<Picture> screens;
+    Picture seen;
+};
+SettingsSeries settingsListSeries(const std::vector<int>& steps);
+inline constexpr int kSettingsRowHeight = 56;
+
 // The column of a stacked series' markers, and the row (from the bottom) of
 // the spreadsheet's.
 inline constexpr int kMarkerColumn = 1;
