@@ -27,7 +27,6 @@ struct Cover {
     const std::vector<std::uint8_t>* still = nullptr;  // the run's still pixels (RunFurniture)
     std::int32_t edge = 0;                             // the width of each edge strip (scrollEdge)
     std::vector<std::uint32_t> edgeColour;             // each edge column's usual colour
-    std::uint32_t innerColour[2] = {0, 0};             // the usual colour of the columns just inside each strip
 
     std::size_t first = 0;        // the run's first picture
     std::vector<LineBand> shown;  // each picture's own content lines, the run's first picture first
@@ -107,10 +106,6 @@ Cover coverOf(const ScanLines& first, const RunFurniture& furniture) {
     for (std::int32_t x = 0; x < across; ++x)
         if (cover.atEdge(x))
             cover.edgeColour[static_cast<std::size_t>(x)] = columnColour(first, x, cover.begin, cover.end);
-    if (cover.edge > 0 && across > 2 * cover.edge) {
-        cover.innerColour[0] = columnColour(first, cover.edge, cover.begin, cover.end);
-        cover.innerColour[1] = columnColour(first, across - cover.edge - 1, cover.begin, cover.end);
-    }
     return cover;
 }
 
@@ -194,9 +189,9 @@ Source plainView(const std::vector<ScanLines>& pictures, const StitchedChain& ch
 // pixels in that colour, when there is one for every pixel of the stretch
 // and none of it stays put: content looks the same in every view and stays,
 // and so does a side panel's text; an indicator goes whole or not at all.
-// Over page rows that no other screenshot shows, it goes where the page
-// beside the strip is plain. The last screenshot keeps its own: it shows
-// once, where the last screenshot has it.
+// Over page rows that no other screenshot shows, it goes where it stays
+// apart from the page inside the strip. The last screenshot keeps its own:
+// it shows once, where the last screenshot has it.
 class EdgeTakes {
 public:
     EdgeTakes(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k,
@@ -260,10 +255,10 @@ private:
             found.push_back(view.kept ? Source{-1, 0, colour, false} : view);
         }
         // Over page rows no other screenshot shows, the stretch is still an
-        // indicator when the page beside the strip is plain all along it:
+        // indicator when it stays apart inside the strip along most of it:
         // content that reaches the edge reaches inwards too. The page there
         // is then the column's usual colour.
-        if (unseen && !plainBeside(pictures[k], cover, x, line, stop)) return;
+        if (unseen && !apartInStrip(pictures[k], cover, x, line, stop)) return;
         for (std::int32_t l = line; l < stop; ++l)
             byLine_[static_cast<std::size_t>(l - begin_)].emplace_back(x, found[static_cast<std::size_t>(l - line)]);
     }
@@ -279,16 +274,24 @@ private:
         return false;
     }
 
-    // Whether the column just inside the edge strip of x's side is of its
-    // usual colour in lines [line - 1, stop + 1) of the picture.
-    bool plainBeside(const ScanLines& picture, const Cover& cover, std::int32_t x, std::int32_t line,
-                     std::int32_t stop) const {
-        const bool left = x < edge_;
-        const std::int32_t inner = left ? edge_ : across_ - edge_ - 1;
-        const std::uint32_t usual = cover.innerColour[left ? 0 : 1];
-        for (std::int32_t l = std::max(cover.begin, line - 1); l < std::min(cover.end, stop + 1); ++l)
-            if (stillPixelsDiffer(picture.at(l, inner), usual, picture.lossy)) return false;
-        return true;
+    // Whether, on at least half the lines of [line, stop) of the picture, a
+    // pixel of its column's usual colour lies between column x and the inner
+    // side of the edge strip: what is off the usual colour there stays
+    // inside the strip, apart from the page beside it, save where something
+    // of the page touches it (an avatar drawn up to the indicator).
+    bool apartInStrip(const ScanLines& picture, const Cover& cover, std::int32_t x, std::int32_t line,
+                      std::int32_t stop) const {
+        const std::int32_t inward = x < edge_ ? 1 : -1;
+        const std::int32_t end = x < edge_ ? edge_ : across_ - edge_ - 1;
+        std::int32_t apart = 0;
+        for (std::int32_t l = line; l < stop; ++l) {
+            std::int32_t c = x;
+            while (c != end &&
+                   stillPixelsDiffer(picture.at(l, c), cover.edgeColour[static_cast<std::size_t>(c)], picture.lossy))
+                c += inward;
+            apart += c != end ? 1 : 0;
+        }
+        return 2 * apart >= stop - line;
     }
 
     static Source nearestPlainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain,
