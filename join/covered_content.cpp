@@ -9,9 +9,7 @@
 namespace pixmora {
 namespace {
 
-std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) {
-    return static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
-}
+std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) { return pixelIndex(line, across, x); }
 
 // Where furniture lies inside the content lines [begin, end) of a run.
 struct Cover {

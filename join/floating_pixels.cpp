@@ -6,9 +6,7 @@
 namespace pixmora {
 namespace {
 
-std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) {
-    return static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
-}
+std::size_t at(std::int32_t line, std::int32_t across, std::int32_t x) { return pixelIndex(line, across, x); }
 
 // The picture of the chain nearest k, other than it, that shows page line
 // `page` at column x where nothing stays put: its line, or -1 in `line` when

@@ -72,6 +72,12 @@ struct PairRoom {
     std::vector<std::uint8_t> bytes;
 };
 
+// Where pixel x of line `line` lies in a mask of one value a pixel, line
+// after line, `across` pixels a line.
+inline std::size_t pixelIndex(std::int32_t line, std::int32_t across, std::int32_t x) {
+    return static_cast<std::size_t>(line) * static_cast<std::size_t>(across) + static_cast<std::size_t>(x);
+}
+
 // Lines [begin, end) of a picture.
 struct LineBand {
     std::int32_t begin = 0;

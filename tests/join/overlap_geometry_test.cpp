@@ -14,11 +14,17 @@
 #include "join/overlap_fit.h"
 #include "join/overlap_furniture.h"
 #include "join/stitch_plan.h"
+#include "tests/support/numbered_lines.h"
 
 namespace pixmora {
 namespace {
 
-using Lines = std::vector<int>;
+using testing::counting;
+using testing::kFooter;
+using testing::kHeader;
+using testing::Lines;
+using testing::slice;
+using testing::operator+;
 constexpr std::int32_t kAcross = 64;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
@@ -66,24 +72,6 @@ Lines stitched(const std::vector<Lines>& pictures, const StitchPlan& plan) {
         lines.insert(lines.end(), pictures[k].begin() + plan.bands[k].begin, pictures[k].begin() + plan.bands[k].end);
     return lines;
 }
-
-Lines counting(int first, int count) {
-    Lines lines(static_cast<std::size_t>(count));
-    std::iota(lines.begin(), lines.end(), first);
-    return lines;
-}
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Lines slice(const Lines& lines, int from, int count) {
-    return Lines(lines.begin() + from, lines.begin() + from + count);
-}
-
-const Lines kHeader = counting(1000, 6);
-const Lines kFooter = counting(2000, 4);
 
 // Screens of `shown` page lines at the offsets, each between the header and
 // the footer.

@@ -13,11 +13,17 @@
 #include <vector>
 
 #include "join/stitch_plan.h"
+#include "tests/support/numbered_lines.h"
 
 namespace pixmora {
 namespace {
 
-using Lines = std::vector<int>;
+using testing::counting;
+using testing::kFooter;
+using testing::kHeader;
+using testing::Lines;
+using testing::slice;
+using testing::operator+;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kGreen = 0xFF07C160;
 
@@ -72,23 +78,6 @@ std::vector<ScanLines> viewsOf(const std::vector<Screen>& screens) {
     return views;
 }
 
-Lines counting(int first, int count) {
-    Lines lines(static_cast<std::size_t>(count));
-    std::iota(lines.begin(), lines.end(), first);
-    return lines;
-}
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Lines slice(const Lines& lines, int from, int count) {
-    return Lines(lines.begin() + from, lines.begin() + from + count);
-}
-
-const Lines kHeader = counting(1000, 6);
-const Lines kFooter = counting(2000, 4);
 const int kTop = static_cast<int>(kHeader.size());
 
 // The screens of `shown` page lines at each offset, between the header and
