@@ -63,5 +63,43 @@ TEST(CoveredContent, ASidePanelIsAtLeastASixteenthOfTheWidth) {
     EXPECT_EQ(patchesWithStrip(9), std::vector<LinePatch>{});
 }
 
+// The first of three screenshots (the page white but for marks in the
+// middle) with a scroll indicator in the right edge strip over rows only it
+// shows, and a page avatar from further in touching it on `touching` of its
+// ten rows: the lines of the indicator given way to the page's white.
+int indicatorLinesTakenOut(int touching) {
+    constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+    std::vector<std::vector<std::uint32_t>> shots;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::uint32_t> shot;
+        for (std::int32_t line = 0; line < kLength; ++line)
+            for (std::int32_t x = 0; x < kAcross; ++x) {
+                const std::int32_t page = k * kStep + line;
+                std::uint32_t pixel = x >= 20 && x < 130 ? pagePixel(page, x) : kWhite;
+                if (page >= 2 && page < 2 + touching && x >= 140 && x < 157) pixel = 0xFF4A90D9;  // the avatar
+                if (k == 0 && line >= 2 && line < 12 && (x == 157 || x == 158)) pixel = 0xFFA8A8A8;
+                shot.push_back(pixel);
+            }
+        shots.push_back(std::move(shot));
+    }
+    std::vector<ScanLines> pictures;
+    for (const auto& shot : shots) pictures.push_back(ScanLines{kLength, kAcross, shot.data()});
+    RunFurniture furniture;
+    furniture.still.assign(static_cast<std::size_t>(kAcross * kLength), 0);
+    furniture.content.assign(3, LineBand{0, kLength});
+    const std::vector<LineBand> bands = {{0, kLength}, {kLength - kStep, kLength}, {kLength - kStep, kLength}};
+    const std::vector<bool> stitched = {true, true};
+    int lines = 0;
+    for (const LinePatch& patch : uncoverContent(pictures, 0, 2, furniture, {furniture.content, bands, stitched}))
+        if (patch.picture == 0 && patch.begin <= 157 && patch.end >= 159 && patch.colour == kWhite) ++lines;
+    return lines;
+}
+
+TEST(CoveredContent, AnIndicatorOverRowsOnlyOneScreenshotShowsGoesWhereItStaysApart) {
+    EXPECT_EQ(indicatorLinesTakenOut(0), 10);
+    EXPECT_EQ(indicatorLinesTakenOut(5), 10);  // apart on half its rows
+    EXPECT_EQ(indicatorLinesTakenOut(6), 0);
+}
+
 }  // namespace
 }  // namespace pixmora
