@@ -39,11 +39,18 @@ std::vector<std::int32_t> stillVotes(const std::vector<ScanLines>& pictures, con
                                      const StillScreen& screen) {
     const std::vector<std::uint8_t>& still = *screen.still;
     std::vector<std::int32_t> votes(still.size(), 0);
+    // Most lines have nothing still on them: they are passed over at once.
+    std::vector<std::uint8_t> anyStill(static_cast<std::size_t>(screen.length), 0);
+    for (std::int32_t line = screen.begin; line < screen.end; ++line) {
+        const auto row = still.begin() + static_cast<std::ptrdiff_t>(at(line, screen.across, 0));
+        anyStill[static_cast<std::size_t>(line)] =
+            std::find(row, row + screen.across, std::uint8_t{1}) != row + screen.across;
+    }
     for (std::size_t k = chain.first(); k <= chain.last(); ++k) {
         // Only lines that show the page in picture k (not a sticky header of its own).
         const LineBand shown = (*screen.shown)[k - screen.first];
         for (std::int32_t line = std::max(screen.begin, shown.begin); line < std::min(screen.end, shown.end); ++line)
-            for (std::int32_t x = 0; x < screen.across; ++x) {
+            for (std::int32_t x = 0; x < screen.across && anyStill[static_cast<std::size_t>(line)]; ++x) {
                 const std::size_t here = at(line, screen.across, x);
                 if (!still[here] || (*screen.panel)[static_cast<std::size_t>(x)]) continue;
                 for (const int direction : {-1, 1}) {
