@@ -49,8 +49,9 @@ std::vector<std::int32_t> stillVotes(const std::vector<ScanLines>& pictures, con
     for (std::size_t k = chain.first(); k <= chain.last(); ++k) {
         // Only lines that show the page in picture k (not a sticky header of its own).
         const LineBand shown = (*screen.shown)[k - screen.first];
-        for (std::int32_t line = std::max(screen.begin, shown.begin); line < std::min(screen.end, shown.end); ++line)
-            for (std::int32_t x = 0; x < screen.across && anyStill[static_cast<std::size_t>(line)]; ++x) {
+        for (std::int32_t line = std::max(screen.begin, shown.begin); line < std::min(screen.end, shown.end); ++line) {
+            if (!anyStill[static_cast<std::size_t>(line)]) continue;
+            for (std::int32_t x = 0; x < screen.across; ++x) {
                 const std::size_t here = at(line, screen.across, x);
                 if (!still[here] || (*screen.panel)[static_cast<std::size_t>(x)]) continue;
                 for (const int direction : {-1, 1}) {
@@ -65,6 +66,7 @@ std::vector<std::int32_t> stillVotes(const std::vector<ScanLines>& pictures, con
                     votes[here] += differ ? 1 : -1;
                 }
             }
+        }
     }
     return votes;
 }

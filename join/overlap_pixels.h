@@ -82,6 +82,7 @@ inline std::size_t pixelIndex(std::int32_t line, std::int32_t across, std::int32
 struct LineBand {
     std::int32_t begin = 0;
     std::int32_t end = 0;
+    bool operator==(const LineBand&) const = default;
 };
 
 // Two JPEG pixels differ when one of their colours (red, green or blue)

@@ -32,8 +32,7 @@ SeamFit SeamFitter::fit(std::size_t k) {
         const SeamFit runs = seam;
         seam.upper = (*own_)[at];
         seam.lower = (*own_)[at + 1];
-        if (seam.upper.begin != runs.upper.begin || seam.upper.end != runs.upper.end ||
-            seam.lower.begin != runs.lower.begin || seam.lower.end != runs.lower.end)
+        if (seam.upper != runs.upper || seam.lower != runs.lower)
             seam.fit = fitBands(k, seam.upper, seam.lower, nullptr, nullptr);
         if (!seam.fit.found && seam.fit.problem == FitProblem::noOverlap) {
             // The lower picture's first lines left out: the overlap is then
