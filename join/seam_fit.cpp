@@ -22,44 +22,76 @@ PairFit SeamFitter::fitBands(std::size_t k, LineBand upper, LineBand lower, cons
     return fitPair(above, upper, below, lower, still);
 }
 
+// The tries after the run's bars: each picture's own bars, then the lower
+// picture's first lines left out as well.
+void SeamFitter::fitOwnBars(std::size_t k, SeamFit& seam) {
+    const std::size_t at = k - first_;
+    if (!own_) own_ = ownContent(pictures_, first_, last_, furniture_);
+    const LineBand runUpper = seam.upper;
+    const LineBand runLower = seam.lower;
+    seam.upper = (*own_)[at];
+    seam.lower = (*own_)[at + 1];
+    if (seam.upper != runUpper || seam.lower != runLower)
+        seam.fit = fitBands(k, seam.upper, seam.lower, nullptr, nullptr);
+    if (seam.fit.found || seam.fit.problem != FitProblem::noOverlap) return;
+    // The lower picture's first lines left out: the overlap is then counted
+    // from the first line compared, and the lines left out belong to it.
+    const std::int32_t left = std::max(0, seam.lower.end - seam.lower.begin) / kChangingBandOneIn;
+    PairFit without = fitBands(k, seam.upper, {seam.lower.begin + left, seam.lower.end}, nullptr, nullptr);
+    if (without.found) without.overlap += left;
+    seam.fit = without;
+}
+
 SeamFit SeamFitter::fit(std::size_t k) {
     const std::size_t at = k - first_;
-    SeamFit seam{{}, furniture_.content[at], furniture_.content[at + 1], 0};
+    SeamFit seam{{}, furniture_.content[at], furniture_.content[at + 1], 0, {}};
     seam.fit = fitBands(k, seam.upper, seam.lower, &features_[at], &features_[at + 1]);
     // Content that repeats is reported: no other bars make it tell.
-    if (!seam.fit.found && seam.fit.problem == FitProblem::noOverlap) {
-        if (!own_) own_ = ownContent(pictures_, first_, last_, furniture_);
-        const SeamFit runs = seam;
-        seam.upper = (*own_)[at];
-        seam.lower = (*own_)[at + 1];
-        if (seam.upper != runs.upper || seam.lower != runs.lower)
-            seam.fit = fitBands(k, seam.upper, seam.lower, nullptr, nullptr);
-        if (!seam.fit.found && seam.fit.problem == FitProblem::noOverlap) {
-            // The lower picture's first lines left out: the overlap is then
-            // counted from the first line compared, and the lines left out
-            // belong to it.
-            const std::int32_t left = std::max(0, seam.lower.end - seam.lower.begin) / kChangingBandOneIn;
-            PairFit without = fitBands(k, seam.upper, {seam.lower.begin + left, seam.lower.end}, nullptr, nullptr);
-            if (without.found) without.overlap += left;
-            seam.fit = without;
-        }
-        if (!seam.fit.found) {
-            const FitProblem problem = seam.fit.problem;
-            seam = runs;
-            seam.fit.problem = problem;
-            return seam;
+    if (seam.fit.found) return found(k, seam);
+    if (seam.fit.problem == FitProblem::contentRepeats) return seam;
+    const SeamFit runs = seam;
+    fitOwnBars(k, seam);
+    if (seam.fit.found) return found(k, seam);
+    const FitProblem problem = seam.fit.problem;
+    seam = runs;
+    seam.fit.problem = problem;
+    if (problem == FitProblem::noOverlap) {
+        // Something over the page in one of the two: its region is left
+        // out, and explains the lines that differ at the top of the lower
+        // picture's overlap too.
+        const ApartFit apart =
+            fitApartFromRegion(pictures_[k], seam.upper, pictures_[k + 1], seam.lower, furniture_.still);
+        if (apart.fit.found) {
+            seam.fit = apart.fit;
+            seam.apart = apart.region;
+            seam.apartLeftOut = true;
         }
     }
-    seam.lowerFurniture = leadingMismatch(k, seam);
     return seam;
 }
 
-// The lines at the top of the lower picture's overlap, as far as a line
-// among the first kChangingBandOneIn share of its content differs from the
-// upper picture's line there in more than a kMismatchedLineOneIn share of
-// its pixels: a section header that sticks, a translucent bar.
+// A seam fitted as it is: the lower picture's own furniture at the top of its
+// overlap, and a region where the two still differ (a toast over rows the
+// long picture may take from the upper picture).
+SeamFit& SeamFitter::found(std::size_t k, SeamFit& seam) const {
+    seam.lowerFurniture = leadingMismatch(k, seam);
+    const std::int32_t overlap = seam.fit.overlap - seam.lowerFurniture;
+    seam.apart = regionApartAt(pictures_[k], seam.upper.end - overlap, pictures_[k + 1],
+                               seam.lower.begin + seam.lowerFurniture, overlap, furniture_.still);
+    return seam;
+}
+
+// The lines at the top of the lower picture's overlap, down to the last line
+// among the first kChangingBandOneIn share of its content that differs from
+// the upper picture's line there in more than a kMismatchedLineOneIn share of
+// its pixels, with no more than kLeadingGap lines that do not between them:
+// a section header that sticks, a translucent bar.
 std::int32_t SeamFitter::leadingMismatch(std::size_t k, const SeamFit& seam) const {
     constexpr std::int32_t kMismatchedLineOneIn = 8;
+    // The band runs down from the overlap's top, a few lines that match
+    // (a line of the header's plain background) allowed inside it; lines that
+    // differ further down are something else (a toast in the upper picture).
+    constexpr std::int32_t kLeadingGap = 4;
     const ScanLines& upper = pictures_[k];
     const ScanLines& lower = pictures_[k + 1];
     const std::int32_t reach =
@@ -67,7 +99,7 @@ std::int32_t SeamFitter::leadingMismatch(std::size_t k, const SeamFit& seam) con
     const std::int32_t upperFirst = seam.upper.end - seam.fit.overlap;
     const bool lossy = upper.lossy || lower.lossy;
     std::int32_t band = 0;
-    for (std::int32_t i = 0; i < reach; ++i) {
+    for (std::int32_t i = 0; i < reach && i - band <= kLeadingGap; ++i) {
         const std::int64_t differing = differingInBand(upper, upperFirst + i, lower, seam.lower.begin + i, 1, lossy,
                                                        furniture_.still, upper.across);
         if (differing * kMismatchedLineOneIn > upper.across) band = i + 1;

@@ -4,12 +4,15 @@
 // first; where they find no overlap, each screenshot's own bars (a large
 // title that collapses, a keyboard that opens); last, the lower picture's
 // first lines left out as well (a translucent title bar over the moving
-// page, a section header that sticks under the title bar).
+// page, a section header that sticks under the title bar). Where none of
+// these fits, one compact region is left out with the run's bars (a toast
+// in one of the two screenshots).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "join/apart_region.h"
 #include "join/overlap_features.h"
 #include "join/overlap_fit.h"
 #include "join/overlap_furniture.h"
@@ -26,11 +29,20 @@ inline constexpr std::int32_t kChangingBandOneIn = 8;
 // (lines of `lower` from its begin), and the lines at the top of the lower
 // picture's overlap that are not the page the upper one shows there (a
 // sticky header, a translucent bar): the lower picture's own furniture.
+// `apart`: a region where the two differ (the lower picture's lines), where
+// one of the two has something over the page (a toast); empty for most.
+// `apartLeftOut`: the overlap was found only with that region left out.
 struct SeamFit {
     PairFit fit;
     LineBand upper;
     LineBand lower;
     std::int32_t lowerFurniture = 0;
+    ScreenRegion apart;
+    bool apartLeftOut = false;
+
+    // The upper picture's line that shows the page line the lower one's
+    // line `l` shows is l + shift().
+    std::int32_t shift() const { return upper.end - fit.overlap - lower.begin; }
 };
 
 class SeamFitter {
@@ -44,7 +56,9 @@ public:
 private:
     PairFit fitBands(std::size_t k, LineBand upper, LineBand lower, const BandFeatures* upperFeatures,
                      const BandFeatures* lowerFeatures) const;
+    void fitOwnBars(std::size_t k, SeamFit& seam);
     std::int32_t leadingMismatch(std::size_t k, const SeamFit& seam) const;
+    SeamFit& found(std::size_t k, SeamFit& seam) const;
 
     const std::vector<ScanLines>& pictures_;
     std::size_t first_;

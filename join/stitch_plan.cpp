@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "join/apart_holder.h"
 #include "join/overlap_fit.h"
 #include "join/overlap_furniture.h"
 #include "join/seam_fit.h"
@@ -25,14 +26,60 @@ SeamProblem seamProblemOf(FitProblem problem) {
     return problem == FitProblem::contentRepeats ? SeamProblem::contentRepeats : SeamProblem::noOverlap;
 }
 
+// The views of seam k's region from the pictures beside the pair: the one
+// before its upper picture and the one after its lower picture, where the
+// seams to them were fitted.
+std::vector<RegionView> viewsOf(const std::vector<ScanLines>& pictures, const std::vector<SeamFit>& seams,
+                                std::size_t first, std::size_t k) {
+    std::vector<RegionView> views;
+    const std::size_t at = k - first;
+    if (at > 0 && seams[at - 1].fit.found) {
+        const SeamFit& before = seams[at - 1];
+        views.push_back({&pictures[k - 1], seams[at].shift() + before.shift(), before.upper});
+    }
+    if (at + 1 < seams.size() && seams[at + 1].fit.found) {
+        const SeamFit& after = seams[at + 1];
+        views.push_back(
+            {&pictures[k + 2], -after.shift(), {after.lower.begin + after.lowerFurniture, after.lower.end}});
+    }
+    return views;
+}
+
+// For each seam whose pictures differ in a region, the patches that show
+// the page there: nothing when the lower picture has something over it (its
+// overlap is not shown), the lower picture's pixels over the upper one's
+// when the upper has it. Where the pictures cannot tell which has it, a
+// seam found only with the region left out is not stitched, and one that
+// fits with it stays as it is.
+std::vector<LinePatch> settleApartRegions(const std::vector<ScanLines>& pictures, std::size_t first,
+                                          std::vector<SeamFit>& seams) {
+    std::vector<LinePatch> patches;
+    for (std::size_t at = 0; at < seams.size(); ++at) {
+        SeamFit& seam = seams[at];
+        if (!seam.fit.found || seam.apart.empty()) continue;
+        const std::size_t k = first + at;
+        const RegionHolder holder =
+            regionHolder(pictures[k], seam.shift(), pictures[k + 1], seam.apart, viewsOf(pictures, seams, first, k));
+        if (holder == RegionHolder::undecided && seam.apartLeftOut) seam.fit = {false, 0, FitProblem::noOverlap};
+        if (holder != RegionHolder::upper) continue;
+        for (std::int32_t line = seam.apart.lines.begin; line < seam.apart.lines.end; ++line)
+            patches.push_back({k, line + seam.shift(), seam.apart.begin, seam.apart.end,
+                               static_cast<std::ptrdiff_t>(k + 1), line, 0});
+    }
+    return patches;
+}
+
 // Stitches the seams of one run of at least two pictures.
 void stitchRun(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last, StitchPlan& plan) {
     const RunFurniture furniture = findFurniture(pictures, first, last);
     SeamFitter fitter(pictures, first, last, furniture);
+    std::vector<SeamFit> seams;
+    for (std::size_t k = first; k < last; ++k) seams.push_back(fitter.fit(k));
+    const std::vector<LinePatch> apart = settleApartRegions(pictures, first, seams);
     // The lines of each picture that show the page, as its seams found them.
     std::vector<LineBand> shown = furniture.content;
     for (std::size_t k = first; k < last; ++k) {
-        const SeamFit seam = fitter.fit(k);
+        const SeamFit& seam = seams[k - first];
         if (!seam.fit.found) {
             plan.notStitched.push_back({k, seamProblemOf(seam.fit.problem)});
             continue;
@@ -45,6 +92,11 @@ void stitchRun(const std::vector<ScanLines>& pictures, std::size_t first, std::s
         upper = {std::max(upper.begin, seam.upper.begin), std::min(upper.end, seam.upper.end)};
         lower = {std::max(lower.begin, seam.lower.begin + seam.lowerFurniture), std::min(lower.end, seam.lower.end)};
     }
+    // Region patches where the upper picture's band still shows them; what
+    // the page-as-seen step patches comes after, over them.
+    for (const LinePatch& patch : apart)
+        if (patch.line >= plan.bands[patch.picture].begin && patch.line < plan.bands[patch.picture].end)
+            plan.patches.push_back(patch);
     const std::vector<LinePatch> patches =
         uncoverContent(pictures, first, last, furniture, {shown, plan.bands, plan.stitched});
     plan.patches.insert(plan.patches.end(), patches.begin(), patches.end());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,14 @@ void expectEveryRowOnceInOrder(const std::vector<int>& rows, int first, int end)
             ADD_FAILURE() << "page row " << rows[k] << " follows row " << rows[k - 1];
             return;
         }
+}
+
+int largestChannelDifference(std::uint32_t a, std::uint32_t b) {
+    int largest = 0;
+    for (const int shift : {0, 8, 16})
+        largest =
+            std::max(largest, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return largest;
 }
 
 struct Look {
@@ -114,21 +124,58 @@ TEST_F(ChangingBars, AJpegListWhoseRowsDifferInTheirNumberIsStitchedAtItsShiftOr
     EXPECT_EQ(joined.height, series.seen.height + extra);
 }
 
-// A toast over the page in one screenshot, over rows its neighbour shows
-// too: the pair is reported and joined as it is, not stitched at a shift the
-// toast makes up; the pairs without the toast are stitched.
-TEST_F(ChangingBars, AToastInOneScreenshotIsReportedNotGuessed) {
-    const testing::AppSeries series = testing::toastSeries({230, 200, 180}, 1);
-    ComposedPicture result;
-    const Picture joined = composed(settingsFor(writeScreens(series.screens, kPngFormatText), true), &result);
-    EXPECT_EQ(result.seamsWithoutOverlap, (std::vector<UnstitchedSeam>{{0, SeamProblem::noOverlap}}));
-    // The first screenshot whole, then the page from the second one on.
-    const std::vector<int> rows = markerRowsAlong(joined, true, testing::kMarkerColumn);
-    const auto second = std::adjacent_find(rows.begin(), rows.end(), [](int a, int b) { return b != a + 1; });
-    ASSERT_NE(second, rows.end());
-    expectEveryRowOnceInOrder({rows.begin(), second + 1}, series.firstRow, series.firstRow + 496);
-    expectEveryRowOnceInOrder({second + 1, rows.end()}, series.firstRow + 230, series.endRow);
-}
+// A toast over the page in one screenshot only, over rows a neighbour shows
+// too: the pair is stitched with the toast's region left out, and the long
+// picture shows the page there, from the screenshot without the toast.
+// Which one has it is told by a third screenshot where one shows those rows,
+// else by the toast's rim, which stands apart from the page around it.
+struct ToastCase {
+    const char* name;
+    std::vector<int> steps;
+    int shownIn;
+    const char* format;
+};
 
+TEST_F(ChangingBars, AToastInOneScreenshotIsTakenFromTheScreenshotWithout) {
+    const std::vector<ToastCase> cases = {
+        {"in the lower one of a pair, told by its rim", {230, 200, 180}, 1, kPngFormatText},
+        {"in the first screenshot, over rows the long picture takes from it", {120, 230, 180}, 0, kPngFormatText},
+        {"over two seams, told by the third screenshot", {230, 120, 180}, 1, kPngFormatText},
+        {"in JPEG, over two seams", {230, 120, 180}, 1, kJpegFormatText},
+        {"in JPEG, in the first screenshot", {120, 230, 180}, 0, kJpegFormatText},
+    };
+    for (const ToastCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::AppSeries series = testing::toastSeries(c.steps, c.shownIn);
+        JoinSettings settings = settingsFor(writeScreens(series.screens, c.format), true);
+        settings.outputFormat = std::string(kPngFormatText);
+        ComposedPicture result;
+        const Picture joined = composed(settings, &result);
+        EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+        const std::vector<int> offsets = testing::offsetsOf(c.steps);
+        EXPECT_EQ(joined.height, testing::kAppScreenHeight + offsets.back());
+        const bool png = std::string(c.format) == kPngFormatText;
+        // JPEG's errors blur the markers' colours.
+        if (png)
+            expectEveryRowOnceInOrder(markerRowsAlong(joined, true, testing::kMarkerColumn), series.firstRow,
+                                      series.endRow);
+        // Where the toast was, the page: exactly for PNG, within the
+        // encoder's errors on average for JPEG (the toast is ~150 levels off).
+        const int pageTop = offsets[static_cast<std::size_t>(c.shownIn)] + testing::kToastTop - testing::kAppHeaderRows;
+        const int firstLine = testing::kAppHeaderRows + pageTop - series.firstRow;
+        ASSERT_LE(firstLine + testing::kToastRows, joined.height);
+        std::int64_t off = 0;
+        int count = 0;
+        for (int y = firstLine; y < firstLine + testing::kToastRows; ++y)
+            for (int x = testing::kToastLeft; x < testing::kToastLeft + testing::kToastWidth; ++x, ++count) {
+                const std::uint32_t page = series.page.at(x, pageTop + y - firstLine);
+                off += largestChannelDifference(joined.at(x, y), page);
+            }
+        if (png)
+            EXPECT_EQ(off, 0);
+        else
+            EXPECT_LE(off, 8 * count);
+    }
+}
 }  // namespace
 }  // namespace pixmora

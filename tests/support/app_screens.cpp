@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kStatusRows = 20;
 constexpr int kTitleRows = 44;
+static_assert(kStatusRows + kTitleRows == kAppHeaderRows);
 constexpr int kInputRows = 40;
 
 // The page rows from `from`, `rows` of them, into the screen at `top`.
@@ -152,13 +153,14 @@ AppSeries toastSeries(const std::vector<int>& steps, int shownIn) {
         Picture screen = plainScreen(page, offsets[k], static_cast<int>(k));
         if (static_cast<int>(k) == shownIn) {
             // A dark rounded box with light text, a third of the way down.
-            const int top = kAppScreenHeight / 3;
-            fill(screen, 62, top, 116, 36, kToastColour);
-            fill(screen, 60, top + 2, 120, 32, kToastColour);
-            drawText(screen, 92, top + 8, 80, "已复制", 14, 0xFFFFFFFF);
+            const int top = kToastTop;
+            fill(screen, kToastLeft + 2, top, kToastWidth - 4, kToastRows, kToastColour);
+            fill(screen, kToastLeft, top + 2, kToastWidth, kToastRows - 4, kToastColour);
+            drawText(screen, kToastLeft + 32, top + 8, 80, "已复制", 14, 0xFFFFFFFF);
         }
         series.screens.push_back(std::move(screen));
     }
+    series.page = page;
     series.firstRow = offsets.front();
     series.endRow = offsets.back() + kPlainWindow;
     return series;

@@ -41,8 +41,15 @@ AppSeries keyboardSeries(const std::vector<int>& steps, int openFrom);
 AppSeries translucentBarSeries(const std::vector<int>& steps);
 
 // A toast ("已复制") over the page in screenshot `shownIn` only, over rows
-// its neighbours show too. The toast's colour is kToastColour.
+// its neighbours show too: a box of kToastColour at kToastLeft, kToastTop
+// on the screen, kToastWidth x kToastRows, its corners cut. Every screen of
+// these series has a header of kAppHeaderRows (status and title bar).
 inline constexpr std::uint32_t kToastColour = 0xFF4C4C4C;
+inline constexpr int kToastLeft = 60;
+inline constexpr int kToastTop = kAppScreenHeight / 3;
+inline constexpr int kToastWidth = 120;
+inline constexpr int kToastRows = 36;
+inline constexpr int kAppHeaderRows = 64;
 AppSeries toastSeries(const std::vector<int>& steps, int shownIn);
 
 // A contacts list in sections (A, B, C, ...): the current section's header
