@@ -109,8 +109,7 @@ RegionHolder regionHolder(const ScanLines& upper, std::int32_t shift, const Scan
     // A view that sides with the upper picture shows the page as it does:
     // the lower one has something over it.
     if (votes.differing > 0 && kLeastVotesOneIn * (votes.upper + votes.lower) >= votes.differing) {
-        const RegionHolder side =
-            sideOf(static_cast<double>(votes.lower), static_cast<double>(votes.upper));
+        const RegionHolder side = sideOf(static_cast<double>(votes.lower), static_cast<double>(votes.upper));
         if (side != RegionHolder::undecided) return side;
     }
     const double upperRim = rimApart(upper, shift, region);

@@ -273,7 +273,7 @@ private:
     }
 
     // Whether, on at least half the lines of [line, stop) of the picture, a
-    // pixel of its column's usual colour lies between column x and the inner
+    // pixel of column x's usual colour lies between column x and the inner
     // side of the edge strip: what is off the usual colour there stays
     // inside the strip, apart from the page beside it, save where something
     // of the page touches it (an avatar drawn up to the indicator).
@@ -281,12 +281,14 @@ private:
                       std::int32_t stop) const {
         const std::int32_t inward = x < edge_ ? 1 : -1;
         const std::int32_t end = x < edge_ ? edge_ : across_ - edge_ - 1;
+        // The plain colour the stretch stands out from is its own column's:
+        // the strip's other columns may be usually of another (a thumbnail's
+        // edge, a header band) that content reaching the edge shares.
+        const std::uint32_t plain = cover.edgeColour[static_cast<std::size_t>(x)];
         std::int32_t apart = 0;
         for (std::int32_t l = line; l < stop; ++l) {
             std::int32_t c = x;
-            while (c != end &&
-                   stillPixelsDiffer(picture.at(l, c), cover.edgeColour[static_cast<std::size_t>(c)], picture.lossy))
-                c += inward;
+            while (c != end && stillPixelsDiffer(picture.at(l, c), plain, picture.lossy)) c += inward;
             apart += c != end ? 1 : 0;
         }
         return 2 * apart >= stop - line;

@@ -101,5 +101,36 @@ TEST(CoveredContent, AnIndicatorOverRowsOnlyOneScreenshotShowsGoesWhereItStaysAp
     EXPECT_EQ(indicatorLinesTakenOut(6), 0);
 }
 
+// A band of a light grey across the whole screen (a month's header in a
+// gallery) over rows only the first of three screenshots shows, where the
+// right edge strip is white but for its inner columns, which are usually of
+// the band's grey (a card's edge): the band reaches inwards from the edge,
+// so it is the page's, not an indicator; it keeps its edge pixels.
+TEST(CoveredContent, ABandAcrossTheScreenOverRowsOnlyOneScreenshotShowsKeepsItsEdge) {
+    constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+    constexpr std::uint32_t kBand = 0xFFF8F8F8;
+    std::vector<std::vector<std::uint32_t>> shots;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::uint32_t> shot;
+        for (std::int32_t line = 0; line < kLength; ++line)
+            for (std::int32_t x = 0; x < kAcross; ++x) {
+                std::uint32_t pixel = x >= 20 && x < 130 ? pagePixel(k * kStep + line, x) : kWhite;
+                if (x >= 130 && x < 157) pixel = kBand;
+                if (k == 0 && line >= 2 && line < 12) pixel = kBand;
+                shot.push_back(pixel);
+            }
+        shots.push_back(std::move(shot));
+    }
+    std::vector<ScanLines> pictures;
+    for (const auto& shot : shots) pictures.push_back(ScanLines{kLength, kAcross, shot.data()});
+    RunFurniture furniture;
+    furniture.still.assign(static_cast<std::size_t>(kAcross * kLength), 0);
+    furniture.content.assign(3, LineBand{0, kLength});
+    const std::vector<LineBand> bands = {{0, kLength}, {kLength - kStep, kLength}, {kLength - kStep, kLength}};
+    const std::vector<bool> stitched = {true, true};
+    for (const LinePatch& patch : uncoverContent(pictures, 0, 2, furniture, {furniture.content, bands, stitched}))
+        EXPECT_FALSE(patch.picture == 0 && patch.line < 12 && patch.end > 157) << "line " << patch.line;
+}
+
 }  // namespace
 }  // namespace pixmora
