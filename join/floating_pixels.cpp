@@ -106,14 +106,24 @@ void widen(std::vector<std::uint8_t>& mask, std::int32_t count, std::int32_t len
 }
 
 // What floats over a page is compact (a button, a badge). A line on which
-// the pixels that would float reach across more than half the width is a
-// band the app draws across the screen (a section header that sticks under
-// the title bar, its letter changing as the page scrolls): the screenshot's
-// own furniture where it sticks, not something to show once.
-void keepBandsOut(std::vector<std::uint8_t>& floating, std::int32_t across, std::int32_t length) {
-    for (std::int32_t line = 0; line < length; ++line) {
-        const auto row = floating.begin() + static_cast<std::ptrdiff_t>(at(line, across, 0));
-        if (2 * std::count(row, row + across, std::uint8_t{1}) > across) std::fill(row, row + across, std::uint8_t{0});
+// the pixels that stay put (a side panel's left out) reach across more than
+// half the width is a band the app draws across the screen: a section header
+// that sticks under the title bar, its letter changing as the page scrolls,
+// or in JPEG the part of a title bar that the run's header did not take (a
+// title bar that differs from the first screenshot's large title only in
+// its text passes for still there, its text does not). It is the
+// screenshot's own furniture where it sticks, not something to show once:
+// nothing on it floats.
+void keepBandsOut(std::vector<std::uint8_t>& floating, const StillScreen& screen) {
+    const std::int32_t across = screen.across;
+    for (std::int32_t line = 0; line < screen.length; ++line) {
+        const std::size_t row = at(line, across, 0);
+        std::int32_t stays = 0;
+        for (std::int32_t x = 0; x < across; ++x)
+            stays +=
+                (*screen.still)[row + static_cast<std::size_t>(x)] && !(*screen.panel)[static_cast<std::size_t>(x)];
+        if (2 * stays > across)
+            std::fill_n(floating.begin() + static_cast<std::ptrdiff_t>(row), across, std::uint8_t{0});
     }
 }
 
@@ -126,7 +136,7 @@ std::vector<std::uint8_t> floatingPixels(const std::vector<ScanLines>& pictures,
     const std::vector<std::int32_t> votes = stillVotes(pictures, chain, screen);
     std::vector<std::uint8_t> floating(votes.size(), 0);
     for (std::size_t k = 0; k < votes.size(); ++k) floating[k] = votes[k] > 0 ? 1 : 0;
-    keepBandsOut(floating, across, length);
+    keepBandsOut(floating, screen);
     closeGaps(floating, length, across, static_cast<std::size_t>(across), 1);
     closeGaps(floating, across, length, 1, static_cast<std::size_t>(across));
     bool lossy = false;

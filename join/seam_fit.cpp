@@ -47,11 +47,10 @@ SeamFit SeamFitter::fit(std::size_t k) {
     SeamFit seam{{}, furniture_.content[at], furniture_.content[at + 1], 0, {}};
     seam.fit = fitBands(k, seam.upper, seam.lower, &features_[at], &features_[at + 1]);
     // Content that repeats is reported: no other bars make it tell.
-    if (seam.fit.found) return found(k, seam);
-    if (seam.fit.problem == FitProblem::contentRepeats) return seam;
+    if (seam.fit.found || seam.fit.problem == FitProblem::contentRepeats) return seam;
     const SeamFit runs = seam;
     fitOwnBars(k, seam);
-    if (seam.fit.found) return found(k, seam);
+    if (seam.fit.found) return seam;
     const FitProblem problem = seam.fit.problem;
     seam = runs;
     seam.fit.problem = problem;
@@ -70,36 +69,28 @@ SeamFit SeamFitter::fit(std::size_t k) {
     return seam;
 }
 
-// A seam fitted as it is: the lower picture's own furniture at the top of its
-// overlap, and a region where the two still differ (a toast over rows the
-// long picture may take from the upper picture).
-SeamFit& SeamFitter::found(std::size_t k, SeamFit& seam) const {
-    seam.lowerFurniture = leadingMismatch(k, seam);
-    const std::int32_t overlap = seam.fit.overlap - seam.lowerFurniture;
-    seam.apart = regionApartAt(pictures_[k], seam.upper.end - overlap, pictures_[k + 1],
-                               seam.lower.begin + seam.lowerFurniture, overlap, furniture_.still);
-    return seam;
+ScreenRegion SeamFitter::regionApart(std::size_t k, const SeamFit& seam) const {
+    if (seam.apartLeftOut) return seam.apart;
+    return regionApartAt(pictures_[k], seam.upper.end - seam.fit.overlap, pictures_[k + 1], seam.lower.begin,
+                         seam.fit.overlap, furniture_.still);
 }
 
 // The lines at the top of the lower picture's overlap, down to the last line
-// among the first kChangingBandOneIn share of its content that differs from
-// the upper picture's line there in more than a kMismatchedLineOneIn share of
-// its pixels, with no more than kLeadingGap lines that do not between them:
-// a section header that sticks, a translucent bar.
-std::int32_t SeamFitter::leadingMismatch(std::size_t k, const SeamFit& seam) const {
+// among the first kChangingBandOneIn share of its content (and before line
+// `before`) that differs from the upper picture's line there in more than a
+// kMismatchedLineOneIn share of its pixels: a section header that sticks, a
+// translucent bar. In JPEG such a bar differs only where the page beneath it
+// has content, so lines that match may lie between.
+std::int32_t SeamFitter::leadingMismatch(std::size_t k, const SeamFit& seam, std::int32_t before) const {
     constexpr std::int32_t kMismatchedLineOneIn = 8;
-    // The band runs down from the overlap's top, a few lines that match
-    // (a line of the header's plain background) allowed inside it; lines that
-    // differ further down are something else (a toast in the upper picture).
-    constexpr std::int32_t kLeadingGap = 4;
     const ScanLines& upper = pictures_[k];
     const ScanLines& lower = pictures_[k + 1];
-    const std::int32_t reach =
-        std::min(seam.fit.overlap, std::max(0, seam.lower.end - seam.lower.begin) / kChangingBandOneIn);
+    const std::int32_t reach = std::min({seam.fit.overlap, before - seam.lower.begin,
+                                         std::max(0, seam.lower.end - seam.lower.begin) / kChangingBandOneIn});
     const std::int32_t upperFirst = seam.upper.end - seam.fit.overlap;
     const bool lossy = upper.lossy || lower.lossy;
     std::int32_t band = 0;
-    for (std::int32_t i = 0; i < reach && i - band <= kLeadingGap; ++i) {
+    for (std::int32_t i = 0; i < reach; ++i) {
         const std::int64_t differing = differingInBand(upper, upperFirst + i, lower, seam.lower.begin + i, 1, lossy,
                                                        furniture_.still, upper.across);
         if (differing * kMismatchedLineOneIn > upper.across) band = i + 1;

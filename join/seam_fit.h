@@ -50,15 +50,22 @@ public:
     SeamFitter(const std::vector<ScanLines>& pictures, std::size_t first, std::size_t last,
                const RunFurniture& furniture);
 
-    // The fit of pictures k and k + 1.
+    // The fit of pictures k and k + 1 (its lowerFurniture not yet found).
     SeamFit fit(std::size_t k);
+
+    // Where the two pictures of a fitted seam differ in one compact region:
+    // the region left out, or one the fit allowed (a toast small enough).
+    ScreenRegion regionApart(std::size_t k, const SeamFit& seam) const;
+
+    // The lower picture's own furniture at the top of the overlap of a fitted
+    // seam, ending before its line `before` (where the upper picture has
+    // something over the page of its own).
+    std::int32_t leadingMismatch(std::size_t k, const SeamFit& seam, std::int32_t before) const;
 
 private:
     PairFit fitBands(std::size_t k, LineBand upper, LineBand lower, const BandFeatures* upperFeatures,
                      const BandFeatures* lowerFeatures) const;
     void fitOwnBars(std::size_t k, SeamFit& seam);
-    std::int32_t leadingMismatch(std::size_t k, const SeamFit& seam) const;
-    SeamFit& found(std::size_t k, SeamFit& seam) const;
 
     const std::vector<ScanLines>& pictures_;
     std::size_t first_;

@@ -45,23 +45,34 @@ std::vector<RegionView> viewsOf(const std::vector<ScanLines>& pictures, const st
     return views;
 }
 
-// For each seam whose pictures differ in a region, the patches that show
-// the page there: nothing when the lower picture has something over it (its
-// overlap is not shown), the lower picture's pixels over the upper one's
-// when the upper has it. Where the pictures cannot tell which has it, a
-// seam found only with the region left out is not stitched, and one that
-// fits with it stays as it is.
-std::vector<LinePatch> settleApartRegions(const std::vector<ScanLines>& pictures, std::size_t first,
-                                          std::vector<SeamFit>& seams) {
+// Settles each fitted seam once all are fitted. Where the two pictures
+// differ in one compact region, a third screenshot or the region's rim tells
+// which has something over the page there: the lower one (its overlap is
+// not shown), or the upper one, whose pixels there give way to the lower
+// one's (the returned patches). Where the pictures cannot tell, a seam found
+// only with the region left out is not stitched, and one that fits with it
+// stays as it is. Then the lower picture's own furniture at the top of its
+// overlap is found, above a region the upper picture has.
+std::vector<LinePatch> settleSeams(const std::vector<ScanLines>& pictures, std::size_t first, const SeamFitter& fitter,
+                                   std::vector<SeamFit>& seams) {
     std::vector<LinePatch> patches;
     for (std::size_t at = 0; at < seams.size(); ++at) {
+        if (seams[at].fit.found) seams[at].apart = fitter.regionApart(first + at, seams[at]);
+    }
+    for (std::size_t at = 0; at < seams.size(); ++at) {
         SeamFit& seam = seams[at];
-        if (!seam.fit.found || seam.apart.empty()) continue;
+        if (!seam.fit.found) continue;
         const std::size_t k = first + at;
-        const RegionHolder holder =
-            regionHolder(pictures[k], seam.shift(), pictures[k + 1], seam.apart, viewsOf(pictures, seams, first, k));
-        if (holder == RegionHolder::undecided && seam.apartLeftOut) seam.fit = {false, 0, FitProblem::noOverlap};
-        if (holder != RegionHolder::upper) continue;
+        const RegionHolder holder = seam.apart.empty() ? RegionHolder::undecided
+                                                       : regionHolder(pictures[k], seam.shift(), pictures[k + 1],
+                                                                      seam.apart, viewsOf(pictures, seams, first, k));
+        if (holder == RegionHolder::undecided && seam.apartLeftOut) {
+            seam.fit = {false, 0, FitProblem::noOverlap};
+            continue;
+        }
+        const bool upperHasIt = holder == RegionHolder::upper;
+        seam.lowerFurniture = fitter.leadingMismatch(k, seam, upperHasIt ? seam.apart.lines.begin : seam.lower.end);
+        if (!upperHasIt) continue;
         for (std::int32_t line = seam.apart.lines.begin; line < seam.apart.lines.end; ++line)
             patches.push_back({k, line + seam.shift(), seam.apart.begin, seam.apart.end,
                                static_cast<std::ptrdiff_t>(k + 1), line, 0});
@@ -75,7 +86,7 @@ void stitchRun(const std::vector<ScanLines>& pictures, std::size_t first, std::s
     SeamFitter fitter(pictures, first, last, furniture);
     std::vector<SeamFit> seams;
     for (std::size_t k = first; k < last; ++k) seams.push_back(fitter.fit(k));
-    const std::vector<LinePatch> apart = settleApartRegions(pictures, first, seams);
+    const std::vector<LinePatch> apart = settleSeams(pictures, first, fitter, seams);
     // The lines of each picture that show the page, as its seams found them.
     std::vector<LineBand> shown = furniture.content;
     for (std::size_t k = first; k < last; ++k) {

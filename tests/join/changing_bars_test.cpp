@@ -72,6 +72,31 @@ std::vector<Look> looks() {
     };
 }
 
+// Lines [first, first + count) of a stacked long picture against page rows
+// from `pageRow`, every pixel across.
+void expectPageRows(const Picture& joined, int first, const Picture& page, int pageRow, int count) {
+    ASSERT_LE(first + count, joined.height);
+    for (int i = 0; i < count; ++i)
+        for (int x = 0; x < joined.width; ++x)
+            if (joined.at(x, first + i) != page.at(x, pageRow + i)) {
+                ADD_FAILURE() << "page row " << pageRow + i << " differs at x " << x;
+                return;
+            }
+}
+
+// The share of the pixels of two pictures of one size that differ by more
+// than 64 in a colour: the JPEG encoder's errors stay below that but at a
+// few sharp edges; a row out of place differs all along its content.
+double shareFarApart(const Picture& a, const Picture& b) {
+    std::int64_t apart = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) apart += largestChannelDifference(a.at(x, y), b.at(x, y)) > 64 ? 1 : 0;
+    return static_cast<double>(apart) / (static_cast<double>(a.width) * a.height);
+}
+
+// PNG: every page row once and in order, exactly as the page has it (the
+// sideways sheet: its markers); JPEG: the same long picture as the PNG
+// screenshots give, within the encoder's errors.
 TEST_F(ChangingBars, EveryPageRowComesBackOnceInOrder) {
     for (const Look& look : looks()) {
         SCOPED_TRACE(look.name);
@@ -83,6 +108,23 @@ TEST_F(ChangingBars, EveryPageRowComesBackOnceInOrder) {
             look.stacked ? markerRowsAlong(joined, true, testing::kMarkerColumn)
                          : markerRowsAlong(joined, false, joined.height - 1 - testing::kSheetMarkerRowFromBottom);
         expectEveryRowOnceInOrder(rows, look.series.firstRow, look.series.endRow);
+        if (look.stacked) {
+            int first = 0;
+            while (first < joined.height &&
+                   testing::markerRow(joined.at(testing::kMarkerColumn, first)) != look.series.firstRow)
+                ++first;
+            expectPageRows(joined, first, look.series.page, look.series.firstRow,
+                           look.series.endRow - look.series.firstRow);
+        }
+        SCOPED_TRACE("JPEG");
+        JoinSettings settings = settingsFor(writeScreens(look.series.screens, kJpegFormatText, "jpeg"), look.stacked);
+        settings.outputFormat = std::string(kPngFormatText);
+        ComposedPicture jpegResult;
+        const Picture fromJpeg = composed(settings, &jpegResult);
+        EXPECT_EQ(jpegResult.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+        ASSERT_EQ(fromJpeg.height, joined.height);
+        ASSERT_EQ(fromJpeg.width, joined.width);
+        EXPECT_LT(shareFarApart(fromJpeg, joined), 0.002);
     }
 }
 

@@ -89,6 +89,7 @@ AppSeries collapsingTitleSeries(const std::vector<int>& steps) {
     }
     series.firstRow = offsets.front();
     series.endRow = offsets.back() + kPlainWindow;
+    series.page = page;
     return series;
 }
 
@@ -113,6 +114,7 @@ AppSeries keyboardSeries(const std::vector<int>& steps, int openFrom) {
     const bool lastOpen = static_cast<int>(offsets.size()) - 1 >= openFrom;
     series.firstRow = offsets.front();
     series.endRow = offsets.back() + kPlainWindow - (lastOpen ? kKeyboardRows : 0);
+    series.page = page;
     return series;
 }
 
@@ -142,6 +144,7 @@ AppSeries translucentBarSeries(const std::vector<int>& steps) {
     }
     series.firstRow = offsets.front() + kTitleRows;
     series.endRow = offsets.back() + window;
+    series.page = page;
     return series;
 }
 
