@@ -67,7 +67,7 @@ double rimApart(const ScanLines& picture, std::int32_t shift, ScreenRegion regio
         const std::int32_t outX = x - (kRimReach + 1) * dx;
         const std::int32_t inLine = line + kRimReach * dl;
         const std::int32_t inX = x + kRimReach * dx;
-        for (const auto [l, c] : {std::pair{outLine, outX}, std::pair{inLine, inX}})
+        for (const auto& [l, c] : {std::pair{outLine, outX}, std::pair{inLine, inX}})
             if (l < 0 || l >= picture.length || c < 0 || c >= picture.across) return;
         ++pairs;
         for (std::int32_t d = -kRimReach; d <= kRimReach; ++d) {
