@@ -1,15 +1,21 @@
 #include "join/overlap_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace pixmora {
 namespace {
 
 // When choosing the best shift, a band's share of differing pixels is counted
-// as if kDoubtPixels more of them differed: a short band that happens to fit
-// is less sure than a long one that fits as well.
+// as if kDoubtPixels more of them differed, and kDoubtDeviations times the
+// square root of those that differ besides: a short band that happens to fit
+// is less sure than a long one that fits as well. The count of pixels that a
+// JPEG's errors leave different varies from band to band about as a count of
+// chance events does, by about its square root: 25 of 570 content pixels in
+// a short band are no better evidence than 1429 of 19726 in a long one.
 constexpr double kDoubtPixels = 16;
+constexpr double kDoubtDeviations = 2;
 
 // A band without content pixels has no share: its doubtful share is beyond
 // any that can be compared with the most a fit may leave different.
@@ -30,7 +36,9 @@ struct Comparison {
 
     double share() const { return content > 0 ? static_cast<double>(differing) / static_cast<double>(content) : 1.0; }
     double doubtfulShare() const {
-        return content > 0 ? (static_cast<double>(differing) + kDoubtPixels) / static_cast<double>(content) : kNoShare;
+        if (content <= 0) return kNoShare;
+        const auto counted = static_cast<double>(differing);
+        return (counted + kDoubtDeviations * std::sqrt(counted) + kDoubtPixels) / static_cast<double>(content);
     }
 };
 
