@@ -19,15 +19,13 @@ Source plainView(const std::vector<ScanLines>& pictures, const StitchedChain& ch
 
 }  // namespace
 
-// Edge column c: the left strip's columns, then the right one's.
-void EdgeTakes::takeColumn(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t c, std::int32_t end) {
+void EdgeTakes::takeColumn(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover,
+                           std::size_t k, std::int32_t c, std::int32_t end) {
     const std::int32_t x = c < edge_ ? c : across_ - 2 * edge_ + c;
     if (cover.panel[static_cast<std::size_t>(x)]) return;
     const std::uint32_t colour = cover.edgeColour[static_cast<std::size_t>(x)];
     const ScanLines& picture = pictures[k];
-    const auto off = [&](std::int32_t line) {
-        return stillPixelsDiffer(picture.at(line, x), colour, picture.lossy);
-    };
+    const auto off = [&](std::int32_t line) { return stillPixelsDiffer(picture.at(line, x), colour, picture.lossy); };
     for (std::int32_t line = begin_; line < end;) {
         if (!off(line)) {
             ++line;
@@ -40,8 +38,8 @@ void EdgeTakes::takeColumn(const std::vector<ScanLines>& pictures, const Stitche
     }
 }
 
-// A stretch [line, stop) of edge column x off the column's usual colour.
-void EdgeTakes::takeStretch(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t x, std::int32_t line, std::int32_t stop) {
+void EdgeTakes::takeStretch(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover,
+                            std::size_t k, std::int32_t x, std::int32_t line, std::int32_t stop) {
     const std::uint32_t colour = cover.edgeColour[static_cast<std::size_t>(x)];
     std::vector<Source> found;
     bool unseen = false;
@@ -65,9 +63,8 @@ void EdgeTakes::takeStretch(const std::vector<ScanLines>& pictures, const Stitch
         byLine_[static_cast<std::size_t>(l - begin_)].emplace_back(x, found[static_cast<std::size_t>(l - line)]);
 }
 
-// Whether a picture of the chain other than k shows page line `page` at
-// column x with nothing floating over it.
-bool EdgeTakes::seenElsewhere(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x) {
+bool EdgeTakes::seenElsewhere(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page,
+                              std::int32_t x) {
     for (std::size_t other = chain.first(); other <= chain.last(); ++other) {
         const std::int32_t line = page - chain.offset(other);
         if (other != k && cover.shows(other, line) && !cover.floatingAt(line, x)) return true;
@@ -75,12 +72,8 @@ bool EdgeTakes::seenElsewhere(const StitchedChain& chain, const Cover& cover, st
     return false;
 }
 
-// Whether, on at least half the lines of [line, stop) of the picture, a
-// pixel of column x's usual colour lies between column x and the inner
-// side of the edge strip: what is off the usual colour there stays
-// inside the strip, apart from the page beside it, save where something
-// of the page touches it (an avatar drawn up to the indicator).
-bool EdgeTakes::apartInStrip(const ScanLines& picture, const Cover& cover, std::int32_t x, std::int32_t line, std::int32_t stop) const {
+bool EdgeTakes::apartInStrip(const ScanLines& picture, const Cover& cover, std::int32_t x, std::int32_t line,
+                             std::int32_t stop) const {
     const std::int32_t inward = x < edge_ ? 1 : -1;
     const std::int32_t end = x < edge_ ? edge_ : across_ - edge_ - 1;
     // The plain colour the stretch stands out from is its own column's:
@@ -96,7 +89,9 @@ bool EdgeTakes::apartInStrip(const ScanLines& picture, const Cover& cover, std::
     return 2 * apart >= stop - line;
 }
 
-Source EdgeTakes::nearestPlainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x, std::uint32_t colour) {
+Source EdgeTakes::nearestPlainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain,
+                                   const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x,
+                                   std::uint32_t colour) {
     const std::size_t reach = chain.last() - chain.first();
     for (std::size_t d = 1; d <= reach; ++d)
         for (const std::size_t other : {k + d, k - d}) {

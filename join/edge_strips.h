@@ -48,23 +48,31 @@ public:
 
 private:
     // Edge column c: the left strip's columns, then the right one's.
-    void takeColumn(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t c, std::int32_t end);
+    void takeColumn(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover,
+                    std::size_t k, std::int32_t c, std::int32_t end);
 
     // A stretch [line, stop) of edge column x off the column's usual colour.
-    void takeStretch(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t x, std::int32_t line, std::int32_t stop);
+    void takeStretch(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover,
+                     std::size_t k, std::int32_t x, std::int32_t line, std::int32_t stop);
 
     // Whether a picture of the chain other than k shows page line `page` at
     // column x with nothing floating over it.
-    static bool seenElsewhere(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x);
+    static bool seenElsewhere(const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page,
+                              std::int32_t x);
 
     // Whether, on at least half the lines of [line, stop) of the picture, a
     // pixel of column x's usual colour lies between column x and the inner
     // side of the edge strip: what is off the usual colour there stays
     // inside the strip, apart from the page beside it, save where something
     // of the page touches it (an avatar drawn up to the indicator).
-    bool apartInStrip(const ScanLines& picture, const Cover& cover, std::int32_t x, std::int32_t line, std::int32_t stop) const;
+    bool apartInStrip(const ScanLines& picture, const Cover& cover, std::int32_t x, std::int32_t line,
+                      std::int32_t stop) const;
 
-    static Source nearestPlainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain, const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x, std::uint32_t colour);
+    // The nearest screenshot to k that shows page line `page` at column x in
+    // the colour `colour` with nothing floating over it.
+    static Source nearestPlainView(const std::vector<ScanLines>& pictures, const StitchedChain& chain,
+                                   const Cover& cover, std::size_t k, std::int32_t page, std::int32_t x,
+                                   std::uint32_t colour);
 
     std::int32_t begin_;
     std::int32_t edge_;

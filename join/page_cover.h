@@ -37,7 +37,9 @@ struct Cover {
         return content(line) && line >= band.begin && line < band.end;
     }
     bool atEdge(std::int32_t x) const { return x < edge || x >= across - edge; }
-    bool floatingAt(std::int32_t line, std::int32_t x) const { return content(line) && floating[pixelIndex(line, across, x)]; }
+    bool floatingAt(std::int32_t line, std::int32_t x) const {
+        return content(line) && floating[pixelIndex(line, across, x)];
+    }
     bool anyFloatingOn(std::int32_t line) const {
         return content(line) && floatingLine[static_cast<std::size_t>(line)];
     }

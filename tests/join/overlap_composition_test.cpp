@@ -26,7 +26,11 @@ using testing::Picture;
 
 constexpr std::uint32_t kBar = 0xFFFFC000;
 
-class OverlapComposition : public testing::StitchingTest {};
+class OverlapComposition : public testing::StitchingTest {
+protected:
+    void expectJpegComesBackAs(const std::vector<Picture>& screens, const Picture& seen,
+                               const std::vector<testing::ColumnRange>& furniture);
+};
 
 void expectSamePixels(const Picture& actual, const Picture& expected) {
     ASSERT_EQ(actual.width, expected.width);
@@ -203,6 +207,26 @@ double psnr(const Picture& actual, const Picture& expected, const std::vector<te
     return squares == 0 ? 99 : 10 * std::log10(255.0 * 255.0 * static_cast<double>(count) / squares);
 }
 
+// The screenshots saved as JPEG and stitched: the long picture, saved as PNG,
+// is `seen` within the encoder's errors (its PSNR at most half a decibel
+// under the least of the screenshots' own, or 30 dB), with no seam reported:
+// a sliver of a button left behind, or a row out of place, costs more.
+void OverlapComposition::expectJpegComesBackAs(const std::vector<Picture>& screens, const Picture& seen,
+                                               const std::vector<testing::ColumnRange>& furniture) {
+    const std::vector<std::string> paths = writeScreens(screens, kJpegFormatText, "jpeg");
+    double ownPsnr = 99;
+    for (std::size_t k = 0; k < screens.size(); ++k)
+        ownPsnr = std::min(
+            ownPsnr, psnr(testing::decodePictureFile(testing::textPath(paths[k])).picture, screens[k], furniture));
+    JoinSettings settings = settingsFor(paths, true);
+    settings.outputFormat = std::string(kPngFormatText);
+    ComposedPicture result;
+    const Picture joined = composed(settings, &result);
+    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+    ASSERT_EQ(joined.height, seen.height);
+    EXPECT_GE(psnr(joined, seen, furniture), std::min(30.0, ownPsnr - 0.5)) << "the screenshots: " << ownPsnr;
+}
+
 // Every row of a JPEG result nearer its own row of the page than the page's
 // rows up to three away: no row is missing or repeated where rows differ.
 void expectRowsInPlace(const Picture& actual, const Picture& expected) {
@@ -340,6 +364,8 @@ TEST_F(OverlapComposition, AButtonTallerThanTheScrollStepIsTakenOffWhole) {
         EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
         const Picture seen = testing::seenPage(page, phone.screen, offsets);
         expectPageOutsideFurniture(joined, seen, {{seen.width - 5, seen.width - 2}});
+        SCOPED_TRACE("JPEG");
+        expectJpegComesBackAs(screens, seen, {{seen.width - 5, seen.width - 2}});
     }
 }
 
@@ -358,6 +384,8 @@ TEST_F(OverlapComposition, ATimelineDownThePageIsNotASidePanel) {
     EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
     const Picture expected = testing::stitchedPage(page, screen, offsets);
     expectPageOutsideFurniture(joined, expected, testing::furnitureColumns(screen, expected.width));
+    SCOPED_TRACE("JPEG");
+    expectJpegComesBackAs(screens, expected, testing::furnitureColumns(screen, expected.width));
 }
 
 // GDI+ writes JPEG at its default quality, 75, with colour at half the
