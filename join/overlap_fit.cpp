@@ -37,8 +37,8 @@ struct Comparison {
 // The most pixels a rival of a fit that leaves `share` of its content
 // different may leave different of `content` (of JPEG pictures when `lossy`).
 double rivalLimit(double share, std::int64_t content, bool lossy) {
-    const double extra = (lossy ? kLossyRivalExtraOfContent : kRivalExtraOfContent) * static_cast<double>(content);
-    return kRivalFactor * share * static_cast<double>(content) + std::max(kRivalStrayPixels, extra);
+    const double extra = lossy ? kLossyRivalExtraOfContent : kRivalExtraOfContent;
+    return (kRivalFactor * share + extra) * static_cast<double>(content);
 }
 
 // Whether the content around the best overlap repeats itself `period` lines

@@ -31,8 +31,6 @@ inline constexpr double kMostMismatchOfContent = 0.12;
 inline constexpr double kRivalFactor = 1.5;
 inline constexpr double kRivalExtraOfContent = 0.01;
 inline constexpr double kLossyRivalExtraOfContent = 0.005;
-// However little content a rival compares, a stray pixel or two.
-inline constexpr double kRivalStrayPixels = 2;
 
 // Why no overlap was taken.
 enum class FitProblem {
