@@ -43,9 +43,10 @@ struct Comparison {
 };
 
 // The most pixels a rival of a fit that leaves `share` of its content
-// different may leave different of `content`.
-double rivalLimit(double share, std::int64_t content) {
-    return (kRivalFactor * share + kRivalExtraOfContent) * static_cast<double>(content);
+// different may leave different of `content` (of JPEG pictures when `lossy`).
+double rivalLimit(double share, std::int64_t content, bool lossy) {
+    const double extra = lossy ? kLossyRivalExtraOfContent : kRivalExtraOfContent;
+    return (kRivalFactor * share + extra) * static_cast<double>(content);
 }
 
 // Whether the content around the best overlap repeats itself `period` lines
@@ -69,7 +70,7 @@ bool repeatsWithPeriod(const ScanLines& upper, LineBand upperContent, const Band
     if (upperFeatures.contentLinesOf(from, upperCount) + lowerFeatures.contentLinesOf(lowerContent.begin, lowerCount) <
         kLeastOverlapContentLines)
         return true;
-    const double limit = rivalLimit(best.share(), content);
+    const double limit = rivalLimit(best.share(), content, lossy);
     const auto enough = static_cast<std::int64_t>(limit);
     std::int64_t differing = differingInBand(upper, from, upper, from - period, upperCount, lossy, still, enough);
     if (differing <= enough)
@@ -110,7 +111,7 @@ std::vector<Comparison> compareCandidates(const ScanLines& upper, LineBand upper
     for (const std::int32_t n : candidates) {
         if (n < 1 || n > most) continue;
         Comparison comparison{n, 0, upperFeatures.contentPixelsOf(upperContent.end - n, n), false};
-        const double limit = rivalLimit(std::min(kMostMismatchOfContent, bestDoubt), comparison.content);
+        const double limit = rivalLimit(std::min(kMostMismatchOfContent, bestDoubt), comparison.content, lossy);
         comparison.differing = differingInBand(upper, upperContent.end - n, lower, lowerContent.begin, n, lossy, still,
                                                static_cast<std::int64_t>(limit));
         comparison.tooDifferent = static_cast<double>(comparison.differing) > limit;
@@ -122,12 +123,16 @@ std::vector<Comparison> compareCandidates(const ScanLines& upper, LineBand upper
 }
 
 // The best comparison: the least share of differing pixels, a short band's
-// share counted with some doubt; it must explain its content well. Null
+// share counted with some doubt; it must explain its content well, doubt and
+// all. A band of fewer content pixels than kDoubtPixels takes
+// kMostMismatchOfContent of is too little to go by even where it fits
+// exactly: a list whose rows stay put but for a few pixels of their numbers,
+// those pixels alone left to compare, fits at many shifts by chance. Null
 // when none does.
 const Comparison* bestOf(const std::vector<Comparison>& compared) {
     const Comparison* best = nullptr;
     for (const Comparison& c : compared)
-        if (!c.tooDifferent && c.content > 0 && c.share() <= kMostMismatchOfContent &&
+        if (!c.tooDifferent && c.content > 0 && c.doubtfulShare() <= kMostMismatchOfContent &&
             (!best || c.doubtfulShare() < best->doubtfulShare()))
             best = &c;
     return best;
@@ -142,15 +147,17 @@ PairFit fitWithout(const ScanLines& upper, LineBand upperContent, const BandFeat
         compareCandidates(upper, upperContent, upperFeatures, lower, lowerContent, still, candidates);
     const Comparison* best = bestOf(compared);
     if (!best) return {false, 0, FitProblem::noOverlap};
+    const bool lossy = upper.lossy || lower.lossy;
     // Every other placement that fits about as well is a rival. One that
     // compares as much content cannot be told from the best; a shorter one
     // can, unless the content repeats with their distance all over the band.
     for (const Comparison& c : compared) {
-        if (&c == best || c.tooDifferent || static_cast<double>(c.differing) > rivalLimit(best->share(), c.content))
+        if (&c == best || c.tooDifferent ||
+            static_cast<double>(c.differing) > rivalLimit(best->share(), c.content, lossy))
             continue;
         const bool asMuch = kAsMuchContentOneIn * c.content >= best->content;
         if (asMuch || repeatsWithPeriod(upper, upperContent, upperFeatures, lower, lowerContent, lowerFeatures, *best,
-                                        std::abs(best->overlap - c.overlap), upper.lossy || lower.lossy, still))
+                                        std::abs(best->overlap - c.overlap), lossy, still))
             return {false, 0, FitProblem::contentRepeats};
     }
     return {true, best->overlap, FitProblem::noOverlap};

@@ -24,9 +24,13 @@ inline constexpr double kMostMismatchOfContent = 0.12;
 // shift alike, so the factor must stay well below two, or a list's look-alike
 // shift, which differs in the rows' numbers besides, would count as a rival.
 // The extra share lets a rival of an exact fit count when it misses only by a
-// stray pixel or two.
+// stray pixel or two. For JPEG it is smaller: a near fit there leaves a few
+// tenths of a per cent of its content pixels different, and a list's rows
+// that differ only in a number of a few digits differ in about one per cent
+// more; an extra of one per cent would hide the numbers.
 inline constexpr double kRivalFactor = 1.5;
 inline constexpr double kRivalExtraOfContent = 0.01;
+inline constexpr double kLossyRivalExtraOfContent = 0.005;
 
 // Why no overlap was taken.
 enum class FitProblem {

@@ -85,14 +85,21 @@ struct LineBand {
     bool operator==(const LineBand&) const = default;
 };
 
-// Two JPEG pixels differ when one of their colours (red, green or blue)
-// differs by more than kFlatColourTolerance plus half the contrast around
-// them (the largest colour difference from the pixels up to two away along
-// and across, the smaller of the two pictures'). In a flat area the encoder
-// errs by a few levels only, so two shades 25 levels apart are different
-// there; next to an edge (text, an icon) it errs by much more, and the
-// tolerance grows with the edge.
+// Two JPEG pixels differ only when one of their colours (red, green or blue)
+// differs by more than kFlatColourTolerance. In a flat area the encoder errs
+// by a few levels only, so two shades 25 levels apart are different there.
+// Next to an edge (text, an icon) it errs by much more; there a pixel
+// differs when its lightness lies outside the other copy's around the same
+// place by more than kEdgeLightnessTolerance plus a kSpreadOneIn share of how
+// far that lightness spreads (join/overlap_pixels.cpp says how).
 inline constexpr int kFlatColourTolerance = 16;
+// The encoder's ringing beside a sharp edge reaches some twenty levels of
+// lightness past the colours on either side of it; a glyph's pixel the other
+// copy has not got is off by its ink's contrast, a hundred levels and more.
+inline constexpr int kEdgeLightnessTolerance = 24;
+// The wider the lightness spreads around a pixel, the more the encoder
+// rounds there: a quarter of the spread on top.
+inline constexpr int kSpreadOneIn = 4;
 
 // In JPEG, a pixel that stays put next to content that moves is encoded with
 // that content in one block and takes some of its errors (the last lines of a
@@ -108,6 +115,12 @@ inline constexpr int kScrollEdgeOneIn = 32;
 inline std::int32_t scrollEdge(std::int32_t across) { return across / kScrollEdgeOneIn; }
 
 inline int channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+
+// A pixel's lightness (0 to 255): its red, green and blue weighted as the
+// JPEG encoder weighs them for the part it keeps at full resolution.
+inline int lightness(std::uint32_t pixel) {
+    return (channel(pixel, 16) * 77 + channel(pixel, 8) * 151 + channel(pixel, 0) * 28) >> 8;
+}
 
 // The largest difference of the red, green and blue values of two pixels.
 inline int colourDistance(std::uint32_t a, std::uint32_t b) {
@@ -127,7 +140,7 @@ bool colourDiffers(std::uint32_t a, std::uint32_t b, bool lossy);
 
 // The lines of `a` from `aFirst` against those of `b` from `bFirst`, `count`
 // of them, in the same place across: how many pixels differ (for JPEG as
-// kFlatColourTolerance says, with the contrast around them), the pixels
+// kFlatColourTolerance and kEdgeLightnessTolerance say), the pixels
 // marked in `still` (one byte a pixel, line after line, as either picture's
 // line; may be empty) and the edge strips left out. Stops counting once more
 // than `enough` differ.

@@ -144,26 +144,43 @@ TEST_F(ChangingBars, AFrozenRowOfColumnNumbersComesBackWhole) {
                 << "(" << x << ", " << y << ")";
 }
 
+// Each row of `joined` is at least as near the same row of `seen` as the
+// rows a line or two away and a whole list row away, within a level a pixel
+// (the encoder's errors): the page is where it belongs, the rows' numbers
+// too. Rows that look alike are as near each other, so only a row of another
+// number or another part of a row tells.
+void expectListRowsInPlace(const Picture& joined, const Picture& seen) {
+    ASSERT_EQ(joined.width, seen.width);
+    ASSERT_EQ(joined.height, seen.height);
+    const auto distance = [&](int y, int row) {
+        long total = 0;
+        for (int x = 0; x < seen.width; ++x) total += testing::colourDistance(joined.at(x, y), seen.at(x, row));
+        return total;
+    };
+    for (int y = 0; y < seen.height; ++y) {
+        const long own = distance(y, y);
+        for (const int away : {-testing::kSettingsRowHeight, -2, -1, 1, 2, testing::kSettingsRowHeight}) {
+            const int other = y + away;
+            if (other >= 0 && other < seen.height)
+                ASSERT_LE(own, distance(y, other) + seen.width) << "row " << y << " is nearer row " << other;
+        }
+    }
+}
+
 // A settings list whose rows differ only in their number, every switch on,
 // saved as JPEG at quality 75 with colour at half resolution (as a chat app
-// passes screenshots on): each pair is stitched where the numbers match too,
-// or reported as content that repeats and joined as it is; never stitched
-// at a shift of whole rows, which would change the picture's height by rows.
-TEST_F(ChangingBars, AJpegListWhoseRowsDifferInTheirNumberIsStitchedAtItsShiftOrReported) {
+// passes screenshots on): the numbers' digits tell the rows apart beyond the
+// encoder's errors at their edges, so each pair is stitched where the
+// numbers match too, never at a shift of whole rows.
+TEST_F(ChangingBars, AJpegListWhoseRowsDifferInTheirNumberIsStitchedAtItsShift) {
     const std::vector<int> steps = {150, 210, 170, 230};
     const testing::SettingsSeries series = testing::settingsListSeries(steps);
     JoinSettings settings = settingsFor(writeScreens(series.screens, kJpegFormatText), true);
     settings.outputFormat = std::string(kPngFormatText);
     ComposedPicture result;
     const Picture joined = composed(settings, &result);
-    // A seam joined as it is keeps both screenshots' bars and the rows the
-    // overlap would have removed.
-    int extra = 0;
-    for (const UnstitchedSeam& seam : result.seamsWithoutOverlap) {
-        EXPECT_EQ(seam.problem, SeamProblem::contentRepeats);
-        extra += testing::kAppScreenHeight - steps[seam.seam];
-    }
-    EXPECT_EQ(joined.height, series.seen.height + extra);
+    EXPECT_EQ(result.seamsWithoutOverlap, std::vector<UnstitchedSeam>{});
+    expectListRowsInPlace(joined, series.seen);
 }
 
 // A toast over the page in one screenshot only, over rows a neighbour shows

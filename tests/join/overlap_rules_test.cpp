@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "join/overlap_fit.h"
 #include "join/stitch_plan.h"
 #include "tests/support/numbered_lines.h"
 
@@ -61,13 +62,22 @@ struct Screen {
     std::uint32_t& at(int x, int line) { return pixels[static_cast<std::size_t>(line) * across + x]; }
 };
 
-enum class Look { colours, text };
+// Pixel x of line `number` of a page of dots: one black pixel a line, 13
+// columns on from the line before (20 every 50 lines, so that no stretch of
+// the page repeats), on white.
+std::uint32_t dotLine(int number, int x) {
+    return number >= 0 && x == kTextMargin + ((number * 13) % 50 + (number / 50) * 7) % 50 ? 0xFF000000u : kWhite;
+}
+
+enum class Look { colours, text, dots };
 
 Screen screenOf(const Lines& lines, std::int32_t across, Look look) {
     Screen screen{across, {}};
     for (const int number : lines)
         for (int x = 0; x < across; ++x)
-            screen.pixels.push_back(look == Look::colours ? colourLine(number, x) : textLine(number, x, across));
+            screen.pixels.push_back(look == Look::colours ? colourLine(number, x)
+                                    : look == Look::text  ? textLine(number, x, across)
+                                                          : dotLine(number, x));
     return screen;
 }
 
@@ -177,6 +187,78 @@ TEST(OverlapRules, AnotherFitOfHalfTheContentMakesThePairRepeatButOfLessDoesNot)
             EXPECT_EQ(plan.notStitched, (std::vector<UnstitchedSeam>{{0, SeamProblem::contentRepeats}}));
             EXPECT_EQ(plan.bands[1].begin, 0);
         }
+    }
+}
+
+// Black dots on the white of page lines [first, first + 20) of `screen`,
+// which shows page lines from `shown`: `count` of them, one a line, each
+// where the page is white a pixel around.
+void putDots(Screen& screen, int shown, int first, int count) {
+    const auto whiteAround = [&](int x, int line) {
+        for (int l = line - 1; l <= line + 1; ++l)
+            for (int c = x - 1; c <= x + 1; ++c)
+                if (screen.at(c, l) != kWhite) return false;
+        return true;
+    };
+    for (int line = kTop + first - shown + 1; count > 0 && line < kTop + first - shown + 19; ++line)
+        for (int x = kTextMargin + 1; x < screen.across - kTextMargin - 1; ++x)
+            if (whiteAround(x, line)) {
+                screen.at(x, line) = 0xFF000000u;
+                --count;
+                break;
+            }
+}
+
+// The overlap of the page lines of two screens of `shown` page lines each.
+PairFit fitOfPages(const std::vector<Screen>& screens, int shown, bool lossy) {
+    const auto length = static_cast<std::int32_t>(screens[0].length());
+    const ScanLines upper{length, screens[0].across, screens[0].pixels.data(), lossy};
+    const ScanLines lower{length, screens[1].across, screens[1].pixels.data(), lossy};
+    return fitPair(upper, {kTop, kTop + shown}, lower, {kTop, kTop + shown}, {});
+}
+
+// As JPEG the extra share that makes a near fit a rival is half a per cent
+// of the content it compares. Two screenshots of a page of text whose 40
+// lines in common are two rows of 20 alike but for a few dots in the second:
+// 40 lines fit exactly, and 20 lines leave the dots different, out of the
+// 2680 or so content pixels of those 20 lines (half a per cent: 13.4). With
+// 13 dots the 20 lines are a rival (the pair repeats); with 14 they are not.
+TEST(OverlapRules, AsJpegARivalOfAnExactFitMayLeaveHalfAPerCentOfItsContentDifferent) {
+    constexpr int kWide = 200;
+    const std::vector<RivalCase> cases = {
+        {"13 dots", 13, false},  // `row`: the dots
+        {"14 dots", 14, true},
+    };
+    for (const RivalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines page = counting(1, 300);
+        for (int i = 0; i < 40; ++i) page[static_cast<std::size_t>(100 + i)] = 5000 + i % 20;
+        std::vector<Screen> screens = screensOf(page, 120, {20, 100}, kWide, Look::text);
+        putDots(screens[0], 20, 120, c.row);
+        putDots(screens[1], 100, 120, c.row);
+        const PairFit fit = fitOfPages(screens, 120, true);
+        EXPECT_EQ(fit.found, c.stitched);
+        EXPECT_EQ(fit.overlap, c.stitched ? 40 : 0);
+        if (!c.stitched) EXPECT_EQ(fit.problem, FitProblem::contentRepeats);
+    }
+}
+
+// A fit, however exact, must leave kDoubtPixels within kMostMismatchOfContent
+// of the content it compares: at least 134 content pixels. Two pictures of
+// a page of dots (a dot a line, three content pixels a line: the dot, the
+// white after it, the white under the dot above) overlap by 44 lines, 132
+// content pixels, too few; by 45, 135, and they fit.
+TEST(OverlapRules, AnExactFitOfTooFewContentPixelsIsNotTaken) {
+    const std::vector<RivalCase> cases = {
+        {"44 lines", 44, false},  // `row`: the lines of the overlap
+        {"45 lines", 45, true},
+    };
+    for (const RivalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Screen> screens = screensOf(counting(1, 300), 100, {0, 100 - c.row}, 64, Look::dots);
+        const PairFit fit = fitOfPages(screens, 100, false);
+        EXPECT_EQ(fit.found, c.stitched);
+        EXPECT_EQ(fit.overlap, c.stitched ? c.row : 0);
     }
 }
 
