@@ -161,8 +161,9 @@ void expectListRowsInPlace(const Picture& joined, const Picture& seen) {
         const long own = distance(y, y);
         for (const int away : {-testing::kSettingsRowHeight, -2, -1, 1, 2, testing::kSettingsRowHeight}) {
             const int other = y + away;
-            if (other >= 0 && other < seen.height)
+            if (other >= 0 && other < seen.height) {
                 ASSERT_LE(own, distance(y, other) + seen.width) << "row " << y << " is nearer row " << other;
+            }
         }
     }
 }

@@ -239,7 +239,9 @@ TEST(OverlapRules, AsJpegARivalOfAnExactFitMayLeaveHalfAPerCentOfItsContentDiffe
         const PairFit fit = fitOfPages(screens, 120, true);
         EXPECT_EQ(fit.found, c.stitched);
         EXPECT_EQ(fit.overlap, c.stitched ? 40 : 0);
-        if (!c.stitched) EXPECT_EQ(fit.problem, FitProblem::contentRepeats);
+        if (!c.stitched) {
+            EXPECT_EQ(fit.problem, FitProblem::contentRepeats);
+        }
     }
 }
 
