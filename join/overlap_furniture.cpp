@@ -135,7 +135,9 @@ constexpr std::int32_t kBlendedEdge = 2;
 void widenStill(std::vector<std::uint8_t>& still, std::int32_t length, std::int32_t across, std::int32_t begin,
                 std::int32_t end) {
     std::vector<std::uint8_t> along(still.size(), 0);
-    for (std::int32_t line = std::max(0, begin - kBlendedEdge); line < std::min(length, end + kBlendedEdge); ++line) {
+    // Only what stays inside the content widens: the bars above and below it
+    // stay put too, and would make its first and last lines still all across.
+    for (std::int32_t line = begin; line < end; ++line) {
         const std::size_t row = static_cast<std::size_t>(line) * static_cast<std::size_t>(across);
         for (std::int32_t x = 0; x < across; ++x) {
             if (!still[row + static_cast<std::size_t>(x)]) continue;

@@ -328,6 +328,30 @@ TEST(OverlapGeometry, FurnitureIsFoundPerPixelAndLeftOut) {
         EXPECT_EQ(plan.bands[k].begin, header + 150 - (offsets[k] - offsets[k - 1])) << k;
 }
 
+// In JPEG what stays put inside the content is widened by its blended rim;
+// the bars above and below the content stay put too, but their stillness
+// does not spread into the content's first and last lines (a scroll
+// indicator at the very top of the content was taken for furniture there).
+TEST(OverlapGeometry, InJpegTheBarsDoNotSpreadStillnessIntoTheContent) {
+    const std::vector<int> offsets = {0, 90, 170, 260};
+    std::vector<Screen> pictures = picturesOf(screens(counting(1, 800), 150, offsets));
+    const int header = static_cast<int>(kHeader.size());
+    for (Screen& shot : pictures) {
+        shot.lossy = true;
+        for (int line = header + 130; line < header + 140; ++line)
+            for (int x = 50; x < 60; ++x) shot.at(x, line) = 0xFF07C160;
+    }
+    const std::vector<ScanLines> views = viewsOf(pictures);
+    const RunFurniture furniture = findFurniture(views, 0, views.size() - 1);
+    ASSERT_EQ(furniture.header, header);
+    const int end = pictures[0].length() - static_cast<int>(kFooter.size());
+    ASSERT_EQ(furniture.footer, pictures[0].length() - end);
+    const auto still = [&](int x, int line) { return furniture.still[static_cast<std::size_t>(line) * kAcross + x]; };
+    EXPECT_EQ(still(48, header + 135), 1);  // the button's rim, widened
+    for (const int line : {header, header + 1, end - 2, end - 1})
+        for (int x = 0; x < kAcross; ++x) ASSERT_EQ(still(x, line), 0) << "line " << line << ", x " << x;
+}
+
 // A list whose rows are told apart only by their shade, flat shades 25
 // levels apart (as a list of alternately tinted rows), seen twice as JPEG: the
 // encoder's few levels of error must not make the shades alike, or every
