@@ -35,6 +35,15 @@ struct Overlap {
 // at sharp edges; something over the page makes a run of them.
 LineBand busyLines(const Overlap& o) {
     const std::int64_t most = o.upper.across / kBusyLineOneIn;
+    const auto busy = [&](std::int32_t i) {
+        return differingInBand(o.upper, o.upperFirst + i, o.lower, o.lowerFirst + i, 1, o.lossy, o.still, most) > most;
+    };
+    // Something over the page is taller than kRegionGap lines: every
+    // kRegionGap-th line shows whether any is there, at a fraction of the
+    // cost of every line (most seams have none).
+    bool any = false;
+    for (std::int32_t i = kRegionGap - 1; i < o.count && !any; i += kRegionGap) any = busy(i);
+    if (!any) return {};
     LineBand best;
     std::int64_t bestPixels = 0;
     LineBand run;

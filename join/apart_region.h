@@ -30,7 +30,7 @@ inline constexpr std::int32_t kMostApartOneIn = 3;
 inline constexpr std::int32_t kBusyLineOneIn = 32;
 
 // Busy lines at most this many lines apart are one run: a toast's text
-// leaves a line or two that differ less.
+// leaves a line or two that differ less. A region is taller than this.
 inline constexpr std::int32_t kRegionGap = 4;
 
 // A column belongs to the region when at least this share of the region's
