@@ -38,7 +38,7 @@ TEST(NaturalOrder, NamesComeInTheOrderAPersonReadsThem) {
 
 TEST(NaturalOrder, ASeriesDroppedOutOfOrderIsSortedByItsNumbers) {
     std::vector<std::string> names = {"Screenshot_7.png", "Screenshot_10.png", "Screenshot_1.png",
-                                      "Screenshot_9.png", "Screenshot_2.png", "Screenshot_11.png"};
+                                      "Screenshot_9.png", "Screenshot_2.png",  "Screenshot_11.png"};
     sortNaturally(names);
     EXPECT_EQ(names, (std::vector<std::string>{"Screenshot_1.png", "Screenshot_2.png", "Screenshot_7.png",
                                                "Screenshot_9.png", "Screenshot_10.png", "Screenshot_11.png"}));
